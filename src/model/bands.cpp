@@ -1,0 +1,150 @@
+#include "model/bands.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/bits.h"
+
+namespace model {
+namespace {
+
+struct Band {
+    double base_mhz;
+    Range range;
+};
+
+// By band code.
+constexpr Band BANDS[] = {
+    {805.9875, {851.0, 870.0}},    // 0
+    {19.7, {29.7, 36.0}},          // 1
+    {19.0, {29.0, 42.0}},          // 2
+    {25.0, {35.0, 50.0}},          // 3
+    {26.0, {36.0, 42.0}},          // 4
+    {32.0, {42.0, 50.0}},          // 5
+    {126.0, {136.0, 153.0}},       // 6
+    {140.0, {150.0, 174.0}},       // 7
+    {140.8, {150.8, 174.0}},       // 8
+    {393.0, {403.0, 423.0}},       // 9
+    {393.0, {403.0, 430.0}},       // 10
+    {400.0, {410.0, 430.0}},       // 11
+    {410.0, {420.0, 440.0}},       // 12
+    {430.0, {440.0, 460.0}},       // 13
+    {440.0, {450.0, 470.0}},       // 14
+    {460.0, {470.0, 488.0}},       // 15
+    {460.0, {470.0, 494.0}},       // 16
+    {460.0, {470.0, 512.0}},       // 17
+    {472.0, {482.0, 500.0}},       // 18
+    {484.0, {494.0, 512.0}},       // 19
+    {796.0, {851.0, 870.0}},       // 20
+    {126.0, {136.0, 160.0}},       // 21
+    {430.0, {440.0, 470.0}},       // 22
+    {393.0, {403.0, 440.0}},       // 23
+    {19.7, {29.7, 42.0}},          // 24
+    {393.0, {403.0, 420.0}},       // 25
+    {126.0, {136.0, 150.8}},       // 26
+    {136.0, {146.0, 162.0}},       // 27
+    {147.0, {157.0, 174.0}},       // 28
+    {460.0, {470.0, 492.0}},       // 29
+    {482.0, {492.0, 512.0}},       // 30
+    {138.0, {148.0, 174.0}},       // 31
+    {19.7, {935.0125, 940.9875}},  // 32
+    {370.0, {380.0, 403.0}},       // 33
+    {410.0, {420.0, 450.0}},       // 34
+};
+
+constexpr BandCode BAND_800_MHZ_FIRST_CHANNEL = 0;  // as band 20, with code 1 on 806 MHz
+constexpr BandCode BAND_900_MHZ = 32;
+constexpr BandCode STAND_IN_FOR_UNKNOWN_BANDS = 1;
+
+// These bands also transmit below the range on which they receive.
+constexpr Range TRANSMIT_RANGE_800_MHZ{806.0, 824.9876};
+constexpr Range TRANSMIT_RANGE_900_MHZ{896.0125, 901.9875};
+
+constexpr double FREQUENCY_TOLERANCE = 2e-11;
+constexpr double WIDENING_MHZ = 10.0;
+
+const Band& band_of(BandCode band) {
+    return BANDS[band < std::size(BANDS) ? band : STAND_IN_FOR_UNKNOWN_BANDS];
+}
+
+bool is_800_mhz(BandCode band) {
+    return band == BAND_800_MHZ || band == BAND_800_MHZ_FIRST_CHANNEL;
+}
+
+double code_step_mhz(BandCode band) { return is_800_mhz(band) ? 0.0125 : 0.00125; }
+
+std::int64_t steps_above_base(double mhz, BandCode band) {
+    return truncated((mhz - get_band_base_frequency(band)) / code_step_mhz(band) + ROUNDING_NUDGE);
+}
+
+bool is_in_range(double mhz, BandCode band, Direction direction, Limits limits) {
+    auto [first, second] = get_band_limits(band, direction);
+    if (limits == Limits::widened) {
+        if (band != BAND_800_MHZ_FIRST_CHANNEL) {
+            first = {first.low - WIDENING_MHZ, first.high + WIDENING_MHZ};
+        }
+        // The widened low end is the band's base, whose code would be 0: no frequency.
+        if (mhz == first.low || mhz == second.low) return false;
+    }
+    return first.contains(mhz) || second.contains(mhz);
+}
+
+bool is_on_raster(double mhz, StepClass step_class) {
+    return is_multiple_of(mhz, get_channel_spacing(step_class)) ||
+           (step_class == StepClass::khz_5_or_6_25 && is_on_raster(mhz, StepClass::khz_6_25));
+}
+
+}  // namespace
+
+double get_band_base_frequency(BandCode band) { return band_of(band).base_mhz; }
+
+std::array<Range, 2> get_band_limits(BandCode band, Direction direction) {
+    const Range range = band_of(band).range;
+    if (direction == Direction::transmit) {
+        if (is_800_mhz(band)) return {TRANSMIT_RANGE_800_MHZ, range};
+        if (band == BAND_900_MHZ) return {TRANSMIT_RANGE_900_MHZ, range};
+    }
+    return {range, range};
+}
+
+FrequencyCode encode_channel_frequency(double mhz, BandCode band) {
+    return mhz > 0.0 ? low_word(steps_above_base(mhz, band)) : FrequencyCode{0};
+}
+
+double decode_channel_frequency(FrequencyCode code, BandCode band) {
+    return code == 0 ? 0.0 : get_band_base_frequency(band) + code * code_step_mhz(band);
+}
+
+bool is_codable(double mhz, BandCode band) {
+    const auto steps = steps_above_base(mhz, band);
+    return steps > 0 && steps <= std::numeric_limits<FrequencyCode>::max();
+}
+
+StepClass step_class_of(BandCode band) {
+    if (band <= 5) return StepClass::khz_5;
+    return band <= 8 ? StepClass::khz_5_or_6_25 : StepClass::khz_12_5;
+}
+
+double get_channel_spacing(StepClass step_class) {
+    switch (step_class) {
+        case StepClass::khz_6_25: return 0.00625;
+        case StepClass::khz_12_5: return 0.0125;
+        default: return 0.005;
+    }
+}
+
+bool is_multiple_of(double value, double step) {
+    const double quotient = std::abs(value / step);
+    double whole = 0.0;
+    if (std::modf(quotient, &whole) + FREQUENCY_TOLERANCE >= 1.0) whole += 1.0;
+    return quotient - whole <= FREQUENCY_TOLERANCE;
+}
+
+text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, Direction direction,
+                              Limits limits) {
+    if (!is_in_range(mhz, band, direction, limits)) return text::refuse("Frequency out of range.");
+    if (!is_on_raster(mhz, step_class)) return text::refuse("Invalid channel spacing.");
+    return text::accept();
+}
+
+}  // namespace model

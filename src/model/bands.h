@@ -1,0 +1,56 @@
+// Band splits, and the 16-bit codes in which a personality stores its frequencies.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "text/fixed_text.h"
+#include "text/verdict.h"
+
+namespace model {
+
+using BandCode = std::uint8_t;
+using BandSplitText = text::FixedText<15, 11>;
+
+// Steps above the base frequency of a band code; 0 is no frequency.
+using FrequencyCode = std::uint16_t;
+
+constexpr BandCode BAND_800_MHZ = 20;
+
+// The quotient of an on-raster frequency can fall a hair short of its whole number.
+constexpr double ROUNDING_NUDGE = 0.000001;
+
+enum class Direction { receive, transmit };
+
+// Ctrl-E leaves a field with wider limits than every other key.
+enum class Limits { normal, widened };
+
+struct Range {
+    double low;
+    double high;
+
+    bool contains(double value) const { return value >= low && value <= high; }
+};
+
+double get_band_base_frequency(BandCode band);
+
+// The two ranges, in MHz, that a channel may lie in. For most bands they are the same.
+std::array<Range, 2> get_band_limits(BandCode band, Direction direction);
+
+FrequencyCode encode_channel_frequency(double mhz, BandCode band);
+double decode_channel_frequency(FrequencyCode code, BandCode band);
+
+// Whether the band has a code for the frequency; for any other, the encoding wraps round.
+bool is_codable(double mhz, BandCode band);
+
+enum class StepClass { khz_5 = 1, khz_6_25, khz_12_5, khz_5_or_6_25 };
+
+StepClass step_class_of(BandCode band);
+double get_channel_spacing(StepClass step_class);
+
+bool is_multiple_of(double value, double step);
+
+text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, Direction direction,
+                              Limits limits);
+
+}  // namespace model

@@ -1,0 +1,49 @@
+// What a new personality holds, and what the zeros and legacy bytes of an old one stand for.
+#pragma once
+
+#include <cstdint>
+
+#include "model/personality.h"
+#include "model/settings.h"
+
+namespace model {
+
+constexpr std::uint8_t DEFAULT_MIC_PTT_DEVIATION = 6;
+constexpr std::uint8_t DEFAULT_VRS_PTT_DEVIATION = 10;
+constexpr std::uint8_t DEFAULT_SQUELCH_LEVEL = 7;
+
+constexpr int DTMF_UNIT_MS = 20;
+constexpr int KORVEX_ATTACK_UNIT_MS = 100;
+constexpr int SHORTEST_KORVEX_ATTACK_MS = 50;
+
+void init_new_personality(Personality& personality, const SettingsRecord& settings);
+
+// Empties the slot, but for its reserved bytes and what lies behind the texts' ends.
+void init_mode_record(ModeRecord& mode);
+
+// Gives each DTMF word that is 0 the value that it stands for.
+void fill_in_dtmf_defaults(Personality& personality);
+
+struct EmergencyLengths {
+    std::uint16_t tone1_ms;
+    std::uint16_t tone2_ms;
+    std::uint16_t delay_ms;
+};
+
+// From a personality of either format.
+EmergencyLengths emergency_lengths(const Personality& personality);
+
+// Stores them in the current format.
+void set_emergency_lengths(Personality& personality, EmergencyLengths lengths);
+
+std::uint16_t korvex_attack_delay_ms(const Personality& personality);
+
+// Brings a personality of an older version up to date, as the editor needs it.
+void upgrade_personality(Personality& personality);
+
+template <class Number>
+constexpr Number or_default(Number value, Number default_value) {
+    return value == 0 ? default_value : value;
+}
+
+}  // namespace model

@@ -1,0 +1,20 @@
+// The checks of a file as it enters a program. Behind them, no count, run or text can lead outside
+// its record. They refuse nothing that is merely odd.
+#pragma once
+
+#include "model/frequency_set.h"
+#include "model/personality.h"
+
+namespace model {
+
+bool is_sound_personality(const Personality& personality);
+
+// The editor moves runs about, so for it no two may overlap.
+bool is_editable_personality(const Personality& personality);
+
+// The radio's image is sized by pool_channel_count and filled run by run, so the two must agree.
+bool is_programmable_personality(const Personality& personality);
+
+bool is_sound_frequency_set(const FrequencySetFile& set);
+
+}  // namespace model

@@ -1,0 +1,80 @@
+#include "model/tonegate.h"
+
+#include <algorithm>
+
+#include "model/digital_codes.h"
+#include "text/strings.h"
+
+namespace model {
+namespace {
+
+using text::accept;
+using text::refuse;
+using text::Verdict;
+
+constexpr Range TONE_RANGE_HZ{67.0, 210.7};
+constexpr Range WIDENED_TONE_RANGE_HZ{50.0, 255.0};
+
+bool is_all_digits(std::string_view typed) { return std::ranges::all_of(typed, text::is_digit); }
+
+bool parse_tonegate(std::string& tonegate, Limits limits) {
+    std::erase(tonegate, ' ');
+    const auto number = text::leading_integer(tonegate);
+    // An inverted code, "I023", is refused like the rest, but left there to be corrected.
+    if (number == 0 && !text::to_upper(tonegate).starts_with('I')) tonegate.clear();
+    if (tonegate.empty() || !text::is_digit(tonegate.front())) return false;
+
+    if (is_tone_text(tonegate)) {
+        const Range range = limits == Limits::widened ? WIDENED_TONE_RANGE_HZ : TONE_RANGE_HZ;
+        return range.contains(text::leading_decimal(tonegate));
+    }
+    return is_all_digits(tonegate) && number == low_word(number) &&
+           get_tonegate_octal(low_word(number)) != 0;
+}
+
+}  // namespace
+
+bool is_tone_text(std::string_view tonegate) { return text::contains(tonegate, '.'); }
+
+bool is_digital_text(std::string_view tonegate) {
+    return !tonegate.empty() && !is_tone_text(tonegate);
+}
+
+Tonegate pack_tonegate(std::string_view tonegate) {
+    if (is_digital_text(tonegate)) {
+        return {.value = low_word(text::leading_integer(tonegate)), .digital = true};
+    }
+    return {.value = low_word(truncated(text::leading_decimal(tonegate) * 10.0)), .digital = false};
+}
+
+std::string unpack_tonegate(Tonegate tonegate) {
+    if (tonegate.value == 0) return "";
+    return tonegate.digital ? text::format("%03d", tonegate.value)
+                            : text::format("%3.1f", tonegate.hz());
+}
+
+bool can_choose_ste(std::string_view tx, std::string_view rx) {
+    return (is_tone_text(tx) || is_tone_text(rx)) && !is_digital_text(tx) && !is_digital_text(rx);
+}
+
+void apply_ste_rule(std::string_view tx, std::string_view rx, Bit ste) {
+    if (!can_choose_ste(tx, rx)) ste = is_digital_text(tx) || is_digital_text(rx);
+}
+
+Verdict check_tonegate_field(std::string& tonegate, Limits limits) {
+    if (tonegate.empty() || parse_tonegate(tonegate, limits)) return accept();
+    return refuse("Invalid tonegate entered");
+}
+
+Verdict check_tone_range(double hz) {
+    if (hz < 249.99 || hz > 3000.09) return refuse("Invalid tone, valid range is 250 - 3000");
+    return accept();
+}
+
+Verdict check_signalling_tone_field(std::string_view tone) {
+    if (tone.empty()) return accept();
+    if (!is_all_digits(tone)) return refuse("Invalid character entered in field.");
+    return check_tone_range(text::leading_decimal(tone));
+}
+
+}  // namespace model

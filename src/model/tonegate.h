@@ -1,0 +1,54 @@
+// Tonegates and signalling tones, as they are typed and as they are stored.
+//
+// A typed tonegate is a tone in Hz when it has a decimal point ("67.0"), else a digital code
+// ("023").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/bands.h"
+#include "model/bits.h"
+#include "text/fixed_text.h"
+#include "text/verdict.h"
+
+namespace model {
+
+using TonegateText = text::FixedText<6>;
+
+struct Tonegate {
+    std::uint16_t value = 0;  // a tone in 0.1 Hz or a digital code; 0 is none
+    bool digital = false;
+
+    bool is_tone() const { return value != 0 && !digital; }
+    double hz() const { return value / 10.0; }
+
+    void put(std::uint16_t& stored_value, Bit digital_bit) const {
+        stored_value = value;
+        digital_bit = digital;
+    }
+    bool operator==(const Tonegate&) const = default;
+};
+
+bool is_tone_text(std::string_view tonegate);
+bool is_digital_text(std::string_view tonegate);
+
+Tonegate pack_tonegate(std::string_view tonegate);
+std::string unpack_tonegate(Tonegate tonegate);
+
+// Squelch tail elimination can be chosen only with tones: it is off without any tonegate, and on
+// with a digital one.
+bool can_choose_ste(std::string_view tx, std::string_view rx);
+void apply_ste_rule(std::string_view tx, std::string_view rx, Bit ste);
+
+// Drops the text's blanks, and empties a text that does not begin with a number. What is left is
+// what was checked, and so what is to be stored. An empty text is accepted.
+text::Verdict check_tonegate_field(std::string& tonegate, Limits limits);
+
+text::Verdict check_tone_range(double hz);
+
+// An empty text is accepted.
+text::Verdict check_signalling_tone_field(std::string_view tone);
+
+}  // namespace model

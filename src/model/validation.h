@@ -1,0 +1,24 @@
+// What must hold before a personality is saved from the editor or sent to a radio.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/personality.h"
+#include "text/verdict.h"
+
+namespace model {
+
+enum class ChannelRole { p1, p2, home };
+
+// `number` counts within the mode, from 1; 0 is no reference and always valid.
+text::Verdict check_channel_reference(const Personality& personality, std::size_t mode_index,
+                                      ChannelRole role, std::uint16_t number);
+
+// Also brings mode_count, size_exceeded and large_mode_present up to date.
+text::Verdict validate_personality(Personality& personality, int bytes_free);
+
+// Whether the control unit can display every character of a name.
+bool is_displayable(std::string_view name);
+
+}  // namespace model

@@ -1,0 +1,386 @@
+// The only file that sees ncurses, whose KEY_ macros collide with the suite's key codes.
+#include "platform/curses_terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/code_page.h"
+#include "platform/machine.h"
+#include "text/strings.h"
+
+namespace platform {
+namespace {
+
+constexpr char ESCAPE = 27;
+constexpr int ESCAPE_DELAY_MS = 25;
+
+// A terminfo string; empty when the terminal has no such capability.
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    const bool is_string = value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
+    return is_string ? value : "";
+}
+
+// ---- Keys ----
+
+// The ncurses key code under which we define a sequence for a key of the PC.
+constexpr int FIRST_OWN_KEY = 0x4000;
+constexpr int own_key(ScanCode code) { return FIRST_OWN_KEY + static_cast<int>(code); }
+
+constexpr std::pair<int, ScanCode> CURSES_KEYS[] = {
+    {KEY_LEFT, ScanCode::left},       {KEY_RIGHT, ScanCode::right}, {KEY_UP, ScanCode::up},
+    {KEY_DOWN, ScanCode::down},       {KEY_HOME, ScanCode::home},   {KEY_END, ScanCode::end},
+    {KEY_FIND, ScanCode::home},       {KEY_SELECT, ScanCode::end},  {KEY_PPAGE, ScanCode::page_up},
+    {KEY_NPAGE, ScanCode::page_down}, {KEY_IC, ScanCode::insert},   {KEY_DC, ScanCode::del},
+    {KEY_BTAB, ScanCode::shift_tab},
+};
+
+constexpr std::pair<const char*, ScanCode> EXTENDED_CAPABILITIES[] = {
+    {"kLFT5", ScanCode::ctrl_left},
+    {"kRIT5", ScanCode::ctrl_right},
+    {"kEND5", ScanCode::ctrl_end},
+    {"kcbt2", ScanCode::shift_tab},
+};
+
+// What terminals commonly send although the entry that TERM names does not list it.
+constexpr std::pair<const char*, ScanCode> COMMON_SEQUENCES[] = {
+    {"\033[A", ScanCode::up},           {"\033[B", ScanCode::down},
+    {"\033[C", ScanCode::right},        {"\033[D", ScanCode::left},
+    {"\033[H", ScanCode::home},         {"\033[F", ScanCode::end},
+    {"\033OH", ScanCode::home},         {"\033OF", ScanCode::end},
+    {"\033[1~", ScanCode::home},        {"\033[4~", ScanCode::end},
+    {"\033[1;5D", ScanCode::ctrl_left}, {"\033[1;5C", ScanCode::ctrl_right},
+    {"\033[Z", ScanCode::shift_tab},    {"\033[15~", ScanCode::f1 + 4},
+};
+
+void define_pc_keys() {
+    for (const auto& [name, code] : EXTENDED_CAPABILITIES) {
+        const auto sequence = capability(name);
+        if (!sequence.empty()) define_key(sequence.c_str(), own_key(code));
+    }
+    for (const auto& [sequence, code] : COMMON_SEQUENCES) {
+        if (key_defined(sequence) == 0) define_key(sequence, own_key(code));
+    }
+}
+
+ScanCode scan_code_of(int key) {
+    if (key >= FIRST_OWN_KEY) return static_cast<ScanCode>(key - FIRST_OWN_KEY);
+    for (const auto& [curses_key, code] : CURSES_KEYS) {
+        if (key == curses_key) return code;
+    }
+    // terminfo counts twelve function keys to a row: plain, with Shift, with Ctrl.
+    for (const auto& [first, code] :
+         {std::pair{KEY_F(1), ScanCode::f1}, std::pair{KEY_F(13), ScanCode::shift_f1},
+          std::pair{KEY_F(25), ScanCode::ctrl_f1}}) {
+        if (key >= first && key < first + FUNCTION_KEYS) return code + (key - first);
+    }
+    return ScanCode::none;
+}
+
+// After an Esc: swallows the rest of a key's sequence that nobody knows, which would otherwise
+// leave the form and type its tail. False when the Esc was the key itself.
+bool skip_unknown_sequence() {
+    const int next = wgetch(stdscr);
+    const bool is_sequence = next == '[' || next == 'O';
+    if (is_sequence) {
+        const auto goes_on = [](int c) { return text::is_digit(char(c)) || c == ';' || c == '['; };
+        while (goes_on(wgetch(stdscr))) {
+        }
+    } else if (next != ERR) {
+        ungetch(next);
+    }
+    return is_sequence;
+}
+
+bool is_utf8_continuation(int byte) { return (byte & ~0x3F) == 0x80; }
+
+Keystroke to_keystroke(int key) {
+    if (key == KEY_BACKSPACE || key == 127) return {.character = '\b'};
+    if (key == KEY_ENTER) return {.character = '\r'};
+    if (key == ESCAPE && skip_unknown_sequence()) return {};
+    if (key >= KEY_MIN) return {.scan_code = scan_code_of(key)};
+    return {.character = static_cast<char>(key)};
+}
+
+// A resize that came just before a blocking read would go unnoticed until the next key. So its
+// signal is held back while keys are read, and let in only during the sleep.
+class KeyboardWait {
+public:
+    KeyboardWait() {
+        sigset_t resize;
+        ::sigemptyset(&resize);
+        ::sigaddset(&resize, SIGWINCH);
+        ::sigprocmask(SIG_BLOCK, &resize, &usual_mask_);
+    }
+    KeyboardWait(const KeyboardWait&) = delete;
+    KeyboardWait& operator=(const KeyboardWait&) = delete;
+    ~KeyboardWait() { ::sigprocmask(SIG_SETMASK, &usual_mask_, nullptr); }
+
+    // Until there is a key or a signal. False when the terminal has hung up.
+    bool sleep() const {
+        pollfd keyboard{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+        ::ppoll(&keyboard, 1, nullptr, &usual_mask_);
+        return (keyboard.revents & ~POLLIN) == 0;
+    }
+
+private:
+    sigset_t usual_mask_{};
+};
+
+// ---- Cells ----
+
+constexpr short PC_COLORS[] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                               COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr int BRIGHT = 8;
+constexpr int GREY = 7;
+
+bool has_bright_colors() { return COLORS >= 16 && COLORS <= 256 && COLOR_PAIRS >= 128; }
+
+// Numbered so that grey on black is pair 0, which cannot be redefined.
+short pair_of(int foreground, int background) {
+    const int foregrounds = has_bright_colors() ? 2 * BRIGHT : BRIGHT;
+    return static_cast<short>(background * foregrounds + (foreground % foregrounds ^ GREY));
+}
+
+void define_color_pairs() {
+    for (int background = 0; background < BRIGHT; ++background) {
+        for (int foreground = 0; foreground < BRIGHT; ++foreground) {
+            const short ink = PC_COLORS[foreground];
+            const short paper = PC_COLORS[background];
+            init_pair(pair_of(foreground, background), ink, paper);
+            if (!has_bright_colors()) continue;
+            init_pair(pair_of(foreground + BRIGHT, background), static_cast<short>(ink + BRIGHT),
+                      paper);
+        }
+    }
+}
+
+chtype to_line_drawing_set(wchar_t character) {
+    switch (character) {
+        case L'┌':
+        case L'╔': return ACS_ULCORNER;
+        case L'┐':
+        case L'╗': return ACS_URCORNER;
+        case L'└':
+        case L'╚': return ACS_LLCORNER;
+        case L'┘':
+        case L'╝': return ACS_LRCORNER;
+        case L'─':
+        case L'═': return ACS_HLINE;
+        case L'│':
+        case L'║': return ACS_VLINE;
+        default: return character <= L'~' ? static_cast<chtype>(character) : chtype{'?'};
+    }
+}
+
+// ---- Giving the terminal back on a fatal signal ----
+
+constexpr int FATAL_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV,
+                                 SIGBUS, SIGFPE, SIGILL,  SIGUSR1, SIGUSR2, SIGALRM};
+
+// Prepared beforehand, because a signal handler may not call ncurses.
+struct Rescue {
+    volatile std::sig_atomic_t armed = 0;
+    termios line_settings{};
+    std::string sequence;
+    std::array<struct sigaction, NSIG> previous_actions{};
+} rescue;
+
+void on_fatal_signal(int number) {
+    if (rescue.armed != 0) {
+        std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.line_settings);
+    }
+    ::sigaction(number, &rescue.previous_actions[static_cast<std::size_t>(number)], nullptr);
+    ::raise(number);
+}
+
+void catch_fatal_signals() {
+    ::tcgetattr(STDIN_FILENO, &rescue.line_settings);
+    struct sigaction action {};
+    action.sa_handler = on_fatal_signal;
+    for (const int number : FATAL_SIGNALS) {
+        auto& previous = rescue.previous_actions[static_cast<std::size_t>(number)];
+        ::sigaction(number, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
+    }
+}
+
+// Without terminfo's $<n> delays, which only ncurses' own output understands.
+std::string without_delays(std::string sequence) {
+    for (auto at = sequence.find("$<"); at != std::string::npos; at = sequence.find("$<")) {
+        sequence.erase(at, sequence.find('>', at) - at + 1);
+    }
+    return sequence;
+}
+
+// ---- The terminal ----
+
+enum CursorStyle { users_own_cursor = 0, blinking_block = 1, blinking_underline = 3 };
+
+std::string cursor_style_sequence(CursorStyle style) {
+    const auto pattern = capability("Ss");
+    return pattern.empty() ? "" : tiparm(pattern.c_str(), static_cast<int>(style));
+}
+
+void send(const std::string& sequence) {
+    std::ignore = ::write(STDOUT_FILENO, sequence.data(), sequence.size());
+}
+
+class CursesTerminal final : public Terminal {
+public:
+    bool start() override {
+        if (screen_ == nullptr && !open()) {
+            print_error("This program needs a terminal, and a TERM that names it.");
+            return false;
+        }
+        rescue.armed = 1;
+        clearok(curscr, TRUE);
+        wrefresh(stdscr);
+        shape_.reset();
+        set_cursor_shape(CursorShape::underline);
+        return true;
+    }
+
+    void stop() override {
+        endwin();
+        send(cursor_style_sequence(users_own_cursor));
+        rescue.armed = 0;
+    }
+
+    bool is_monochrome() const override { return !has_colors(); }
+
+    void paint(const ScreenImage& image, Position cursor) override {
+        image_ = image;
+        cursor_ = cursor;
+        repaint();
+    }
+
+    void set_cursor_shape(CursorShape shape) override {
+        if (std::exchange(shape_, shape) == shape) return;
+        const bool block = shape == CursorShape::block;
+        const auto sequence = cursor_style_sequence(block ? blinking_block : blinking_underline);
+        if (sequence.empty()) {
+            curs_set(block ? 2 : 1);  // "very visible" or "normal"
+        } else {
+            send(sequence);
+        }
+    }
+
+    void beep() override { ::beep(); }
+
+    Keystroke read_keystroke() override {
+        const KeyboardWait wait;
+        while (true) {
+            errno = 0;
+            const int key = wgetch(stdscr);
+            if (key == KEY_RESIZE) {
+                clearok(curscr, TRUE);
+                repaint();
+            } else if (key == ERR) {
+                if (errno == EIO || !wait.sleep()) end_after_hang_up();
+            } else if (!is_utf8_continuation(key)) {
+                return to_keystroke(key);
+            }
+        }
+    }
+
+private:
+    bool open() {
+        if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return false;
+        std::setlocale(LC_CTYPE, "");
+        is_utf8_ = std::string_view{nl_langinfo(CODESET)} == "UTF-8";
+        catch_fatal_signals();
+        use_env(FALSE);  // the window's true size, not LINES and COLUMNS
+        use_tioctl(TRUE);
+        screen_ = newterm(nullptr, stdout, stdin);
+        if (screen_ == nullptr) return false;
+        if (capability("cup").empty()) {
+            endwin();
+            return false;
+        }
+
+        raw();
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        nodelay(stdscr, TRUE);
+        typeahead(-1);
+        set_escdelay(ESCAPE_DELAY_MS);
+        define_pc_keys();
+        if (has_colors() && start_color() == OK) define_color_pairs();
+
+        rescue.sequence = cursor_style_sequence(users_own_cursor);
+        const bool has_second_screen = !capability("rmcup").empty();
+        for (const char* name :
+             {"sgr0", "op", "cnorm", "rmkx", has_second_screen ? "rmcup" : "clear"}) {
+            rescue.sequence += without_delays(capability(name));
+        }
+        return true;
+    }
+
+    // For the case that no SIGHUP comes: it is ignored, or this is not our controlling terminal.
+    [[noreturn]] void end_after_hang_up() {
+        stop();
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    void repaint() const {
+        for (int row = 0; row < std::min(SCREEN_ROWS, LINES); ++row) {
+            for (int col = 0; col < std::min(SCREEN_COLUMNS, COLS); ++col) {
+                wmove(stdscr, row, col);
+                add_cell(image_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+            }
+        }
+        wmove(stdscr, std::min(cursor_.row, LINES - 1), std::min(cursor_.col, COLS - 1));
+        wrefresh(stdscr);
+    }
+
+    void add_cell(Cell cell) const {
+        const wchar_t character = cell.is_hidden() ? L' ' : to_unicode(cell.character);
+        // The cursor takes the colour of the cell under it, also of a hidden one.
+        const int foreground = cell.is_hidden() ? GREY : foreground_of(cell.attribute);
+        const int background = background_of(cell.attribute);
+
+        attr_t look = A_NORMAL;
+        if (foreground >= BRIGHT && !has_bright_colors()) look |= A_BOLD;
+        if (background != 0 && is_monochrome()) look |= A_REVERSE;
+        const short pair = is_monochrome() ? short{0} : pair_of(foreground, background);
+
+        if (is_utf8_) {
+            const std::array<wchar_t, 2> characters{character, L'\0'};
+            cchar_t wide{};
+            setcchar(&wide, characters.data(), look, pair, nullptr);
+            wadd_wch(stdscr, &wide);
+        } else {
+            waddch(stdscr, to_line_drawing_set(character) | look | chtype(COLOR_PAIR(pair)));
+        }
+    }
+
+    SCREEN* screen_ = nullptr;
+    bool is_utf8_ = false;
+    ScreenImage image_{};
+    Position cursor_;
+    std::optional<CursorShape> shape_;
+};
+
+}  // namespace
+
+Terminal& host_terminal() {
+    static CursesTerminal terminal;
+    return terminal;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/descriptor.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask
+
+// How long a device may take no data at all before it counts as broken.
+constexpr std::chrono::seconds STALL_LIMIT{30};
+
+}  // namespace
+
+Descriptor Descriptor::open(const std::filesystem::path& path, int flags) {
+    return Descriptor{::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE)};
+}
+
+bool Descriptor::wait_for(short events, Time deadline) const {
+    pollfd watched{.fd = number_, .events = events, .revents = 0};
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now()).count();
+        const int ready = ::poll(&watched, 1, std::max(static_cast<int>(left), 0));
+        if (ready >= 0 || errno != EINTR) return ready > 0;
+    }
+}
+
+bool Descriptor::write_all(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const auto written = ::write(number_, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        const bool may_retry = written < 0 && (errno == EINTR || errno == EAGAIN);
+        if (!may_retry || !wait_for(POLLOUT, now() + STALL_LIMIT)) return false;
+    }
+    return true;
+}
+
+bool Descriptor::close() {
+    return number_ == CLOSED || ::close(std::exchange(number_, CLOSED)) == 0;
+}
+
+bool is_writable(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || ::access(path.c_str(), W_OK) != 0) return false;
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) return true;
+    errno = EACCES;
+    return false;
+}
+
+}  // namespace platform

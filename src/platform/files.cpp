@@ -1,0 +1,159 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <tuple>
+
+#include "platform/descriptor.h"
+#include "text/paths.h"
+#include "text/strings.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Follows links also to a file that does not exist yet. Nothing when they go round in a circle.
+std::optional<fs::path> follow_links(fs::path path) {
+    constexpr int MAX_LINKS = 40;
+    for (int links = 0; links < MAX_LINKS; ++links) {
+        std::error_code not_a_link;
+        const auto target = fs::read_symlink(path, not_a_link);
+        if (not_a_link) return path;
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+WriteStatus write_in_place(const fs::path& path, std::string_view bytes) {
+    auto file = Descriptor::open(path, O_WRONLY);
+    if (!file) return WriteStatus::cannot_open;
+    return file.write_all(bytes) && file.close() ? WriteStatus::done : WriteStatus::disk_full;
+}
+
+// The next contents of a file, beside it under a name that no listing shows.
+class Draft {
+public:
+    explicit Draft(const fs::path& target) : target_{target}, folder_{target.parent_path()} {
+        if (folder_.empty()) folder_ = ".";
+        for (int attempt = 0; !file_ && (attempt == 0 || errno == EEXIST); ++attempt) {
+            path_ = folder_ / text::format(".q740-draft-%d-%d", ::getpid(), attempt);
+            file_ = Descriptor::open(path_, O_WRONLY | O_CREAT | O_EXCL);
+        }
+        exists_ = static_cast<bool>(file_);
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft() {
+        if (exists_) ::unlink(path_.c_str());
+    }
+
+    WriteStatus replace_target(std::string_view bytes) {
+        if (!file_) {
+            const bool no_room = errno == ENOSPC || errno == EDQUOT;
+            return no_room ? WriteStatus::disk_full : WriteStatus::cannot_open;
+        }
+        take_owner_and_mode_of_target();
+        if (!file_.write_all(bytes) || ::fsync(file_.number()) != 0 || !file_.close()) {
+            return WriteStatus::disk_full;
+        }
+        if (::rename(path_.c_str(), target_.c_str()) != 0) return WriteStatus::cannot_open;
+        exists_ = false;
+        if (const auto folder = Descriptor::open(folder_, O_RDONLY)) ::fsync(folder.number());
+        return WriteStatus::done;
+    }
+
+private:
+    // As far as the host allows: not every user may give a file away, not every disk has modes.
+    void take_owner_and_mode_of_target() const {
+        struct stat status {};
+        if (::stat(target_.c_str(), &status) != 0) return;
+        if (::fchown(file_.number(), status.st_uid, status.st_gid) != 0) {
+            std::ignore = ::fchown(file_.number(), ::geteuid(), status.st_gid);
+        }
+        ::fchmod(file_.number(), status.st_mode & ALLPERMS);
+    }
+
+    fs::path target_;
+    fs::path folder_;
+    fs::path path_;
+    Descriptor file_;
+    bool exists_ = false;
+};
+
+}  // namespace
+
+Path Path::on_host(fs::path path) {
+    Path result;
+    result.host_ = std::move(path);
+    return result;
+}
+
+Path Path::from_argument(const std::string& argument) {
+    return text::is_bare_name(argument) ? on_host(argument) : Path{argument};
+}
+
+bool file_exists(const Path& path) {
+    std::error_code ignored;
+    return path.host() && fs::exists(*path.host(), ignored);
+}
+
+std::optional<std::string> read_file(const Path& path, std::size_t limit) {
+    if (!path.host()) return std::nullopt;
+    // The open must not wait for the other end of a pipe; the reads may.
+    const auto file = Descriptor::open(*path.host(), O_RDONLY | O_NONBLOCK);
+    if (!file) return std::nullopt;
+    ::fcntl(file.number(), F_SETFL, 0);
+
+    std::string bytes;
+    std::array<char, 8192> block{};
+    while (bytes.size() < limit) {
+        const auto wanted = std::min(block.size(), limit - bytes.size());
+        const auto count = ::read(file.number(), block.data(), wanted);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+ReadStatus check_file_length(const Path& path, std::size_t length) {
+    const auto bytes = read_file(path, length + 1);
+    if (!bytes) return ReadStatus::cannot_open;
+    return bytes->size() == length ? ReadStatus::done : ReadStatus::wrong_length;
+}
+
+WriteStatus replace_file(const Path& path, std::string_view bytes) {
+    if (!path.host()) return WriteStatus::cannot_open;
+    if (file_exists(path)) {
+        std::error_code ignored;
+        if (!is_writable(*path.host())) return WriteStatus::cannot_open;
+        if (!fs::is_regular_file(*path.host(), ignored)) return write_in_place(*path.host(), bytes);
+    }
+    const auto target = follow_links(*path.host());
+    return target ? Draft{*target}.replace_target(bytes) : WriteStatus::cannot_open;
+}
+
+bool write_standard_output(std::string_view bytes) {
+    Descriptor output{::dup(STDOUT_FILENO)};
+    return output && output.write_all(bytes) && output.close();
+}
+
+bool delete_file(const Path& path) {
+    return path.host() && is_writable(*path.host()) && ::unlink(path.host()->c_str()) == 0;
+}
+
+std::string unique_file_name(const std::string& directory, const std::string& prefix) {
+    constexpr int NUMBERS = 100'000;
+    for (int number = ::getpid();; ++number) {
+        auto name = prefix + text::format("A%05d", number % NUMBERS);
+        if (!file_exists(text::join_path(directory, name))) return name;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/programs.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/drives.h"
+#include "text/strings.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view PROGRAM_EXTENSION = ".EXE";
+constexpr int KILLED = -1;
+
+class IgnoredSignal {
+public:
+    explicit IgnoredSignal(int number) : number_{number} {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(number_, &ignore, &before_);
+    }
+    IgnoredSignal(const IgnoredSignal&) = delete;
+    IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+    ~IgnoredSignal() { ::sigaction(number_, &before_, nullptr); }
+
+private:
+    int number_;
+    struct sigaction before_ {};
+};
+
+int wait_for_exit(pid_t child) {
+    // The terminal is not raw just now, and a Ctrl-C must not take the unsaved work with it.
+    const IgnoredSignal interrupt{SIGINT};
+    const IgnoredSignal quit{SIGQUIT};
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return KILLED;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : KILLED;
+}
+
+}  // namespace
+
+ProgramResult run_program(std::string dos_path, std::vector<std::string> arguments) {
+    if (text::to_upper(dos_path).ends_with(PROGRAM_EXTENSION)) {
+        dos_path.resize(dos_path.size() - PROGRAM_EXTENSION.size());
+    }
+    const auto file = host_path(dos_path);
+    if (!file) return {.start_error = std::errc::no_such_file_or_directory, .exit_code = 0};
+
+    std::string program = file->string();
+    std::vector<char*> argv{program.data()};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::signal(SIGCHLD, SIG_DFL);  // if our starter left it ignored, there is no exit code to get
+    pid_t child = 0;
+    const int error = ::posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ);
+    if (error != 0) return {.start_error = std::errc{error}, .exit_code = 0};
+    return {.start_error = std::nullopt, .exit_code = wait_for_exit(child)};
+}
+
+}  // namespace platform

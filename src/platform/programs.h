@@ -1,0 +1,21 @@
+// Starting another program and waiting for it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+
+struct ProgramResult {
+    std::optional<std::errc> start_error;
+    int exit_code;  // of a program that was started
+
+    bool succeeded() const { return !start_error && exit_code == 0; }
+};
+
+// NAME.EXE is the host file NAME. It is started directly, never through a shell.
+ProgramResult run_program(std::string dos_path, std::vector<std::string> arguments);
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/serial_line.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "platform/machine.h"
+
+namespace platform {
+namespace {
+
+constexpr std::pair<int, speed_t> SPEEDS[] = {
+    {300, B300},   {600, B600},     {1200, B1200},   {2400, B2400},   {4800, B4800},
+    {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200}};
+
+constexpr tcflag_t WORD_SIZES[] = {CS5, CS6, CS7, CS8};
+
+termios raw_settings(termios settings, const LineFormat& format) {
+    ::cfmakeraw(&settings);
+    settings.c_iflag &= ~tcflag_t{IXON | IXOFF | IXANY | INPCK};
+    settings.c_cflag &= ~tcflag_t{CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS};
+    settings.c_cflag |= CLOCAL | CREAD | WORD_SIZES[format.data_bits - 5];
+    if (format.parity != Parity::none) settings.c_cflag |= PARENB;
+    if (format.parity == Parity::odd) settings.c_cflag |= PARODD;
+    if (format.stop_bits == 2) settings.c_cflag |= CSTOPB;
+    for (const auto& [baud, speed] : SPEEDS) {
+        if (baud == format.baud) ::cfsetspeed(&settings, speed);
+    }
+    return settings;
+}
+
+bool may_retry() { return errno == EAGAIN || errno == EINTR; }
+
+}  // namespace
+
+SerialLine::SerialLine(const std::filesystem::path& device)
+    : device_{Descriptor::open(device, O_RDWR | O_NONBLOCK)} {
+    if (device_ && ::flock(device_.number(), LOCK_EX | LOCK_NB) == 0 &&
+        ::tcgetattr(device_.number(), &found_settings_) == 0) {
+        set_format({});
+    } else {
+        note_refused_device(device);
+        device_.close();
+    }
+}
+
+SerialLine::~SerialLine() {
+    if (!is_open()) return;
+    // No event is asked for: only a device that vanishes ends this wait early.
+    device_.wait_for(0, idle_time());
+    int unsent = 0;
+    if (::ioctl(device_.number(), TIOCOUTQ, &unsent) == 0 && unsent > 0) {
+        // An answer made the line look idle too early, or it is stuck and would hold up the close.
+        constexpr std::chrono::milliseconds GRACE{50};
+        device_.wait_for(0, now() + unsent * byte_time_ + GRACE);
+        ::tcflush(device_.number(), TCOFLUSH);
+    }
+    ::tcsetattr(device_.number(), TCSANOW, &found_settings_);
+}
+
+void SerialLine::set_format(const LineFormat& format) {
+    const int parity_bits = format.parity == Parity::none ? 0 : 1;
+    const int bits = 1 + format.data_bits + parity_bits + format.stop_bits;
+    byte_time_ = std::chrono::nanoseconds{std::chrono::seconds{bits}} / format.baud;
+
+    const termios settings = raw_settings(found_settings_, format);
+    ::tcsetattr(device_.number(), TCSANOW, &settings);
+}
+
+// A pseudo-terminal has no such lines, which is no error.
+void SerialLine::set_modem_lines(bool dtr, bool rts) {
+    for (const auto& [line, on] : {std::pair{TIOCM_DTR, dtr}, std::pair{TIOCM_RTS, rts}}) {
+        ::ioctl(device_.number(), on ? TIOCMBIS : TIOCMBIC, &line);
+    }
+}
+
+bool SerialLine::send(std::uint8_t byte, Time deadline) {
+    while (is_open()) {
+        if (::write(device_.number(), &byte, 1) == 1) {
+            idle_time_ = idle_time() + byte_time_;
+            return true;
+        }
+        if (!may_retry()) {
+            give_up();
+        } else if (now() >= deadline || !device_.wait_for(POLLOUT, deadline)) {
+            break;
+        }
+    }
+    return false;
+}
+
+std::string SerialLine::receive(Time deadline) {
+    std::array<char, 4096> bytes;
+    while (is_open() && device_.wait_for(POLLIN, deadline)) {
+        const auto count = ::read(device_.number(), bytes.data(), bytes.size());
+        if (count > 0) {
+            idle_time_ = {};  // an answer shows that the line has caught up
+            return {bytes.data(), static_cast<std::size_t>(count)};
+        }
+        if (count == 0 || !may_retry()) give_up();
+    }
+    return {};
+}
+
+void SerialLine::discard_input() { ::tcflush(device_.number(), TCIFLUSH); }
+
+Time SerialLine::idle_time() const { return std::max(idle_time_, now()); }
+
+void SerialLine::give_up() {
+    device_.close();
+    idle_time_ = {};
+}
+
+}  // namespace platform

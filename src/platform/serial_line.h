@@ -1,0 +1,63 @@
+// A serial device of the host, raw and for us alone.
+//
+// The kernel and USB adapters take seconds of output at once, and do not tell when it has really
+// left. So the line keeps count itself, and whoever waits for an answer counts from idle_time().
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/descriptor.h"
+
+namespace platform {
+
+enum class Parity { none, odd, even };
+
+struct LineFormat {
+    int baud = 9600;
+    int data_bits = 8;
+    Parity parity = Parity::none;
+    int stop_bits = 1;
+};
+
+class SerialLine {
+public:
+    // Check is_open(); a refusal by the host has been noted.
+    explicit SerialLine(const std::filesystem::path& device);
+    SerialLine(const SerialLine&) = delete;
+    SerialLine& operator=(const SerialLine&) = delete;
+
+    // Waits for the last byte to leave, then puts the device's settings back.
+    ~SerialLine();
+
+    // False also once the device has vanished.
+    bool is_open() const { return static_cast<bool>(device_); }
+
+    void set_format(const LineFormat& format);
+    void set_modem_lines(bool dtr, bool rts);
+
+    // Hands a byte to the host, waiting for room until the deadline at most.
+    [[nodiscard]] bool send(std::uint8_t byte, Time deadline);
+
+    // What has arrived; if nothing has, what arrives first before the deadline.
+    std::string receive(Time deadline);
+
+    void discard_input();
+
+    // When the bytes handed over can have left the wire; never earlier than now.
+    Time idle_time() const;
+
+private:
+    void give_up();
+
+    Descriptor device_;
+    termios found_settings_{};
+    std::chrono::nanoseconds byte_time_{};
+    Time idle_time_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "printer/printer_program.h"
+
+#include "model/soundness.h"
+#include "platform/files.h"
+#include "printer/report.h"
+
+namespace printer {
+
+using namespace platform;
+
+int run_printer_program(const Arguments& arguments) {
+    if (arguments.size() < 2) return EXIT_NO_INPUT;
+    const auto& path = arguments[1];
+
+    model::Personality personality{};
+    const auto status =
+        read_record(Path::from_argument(path), personality, model::is_sound_personality);
+    if (status == ReadStatus::cannot_open) return EXIT_NO_INPUT;
+    if (status != ReadStatus::done) return EXIT_BAD_LENGTH;
+
+    const auto report = print_report(personality, path);
+    const bool written = arguments.size() > 2 ? replace_file(Path::from_argument(arguments[2]),
+                                                             report) == WriteStatus::done
+                                              : write_standard_output(report);
+    return written ? EXIT_PRINTED : EXIT_NO_OUTPUT;
+}
+
+}  // namespace printer

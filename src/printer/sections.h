@@ -1,0 +1,35 @@
+// The sections of the report. A line begins with its line end, and is left open.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "model/personality.h"
+
+namespace printer {
+
+std::string print_mode_table(const model::Personality& personality);
+std::string print_frequency_sets(const model::Personality& personality);
+std::string print_tonegate_table(const model::Personality& personality);
+std::string print_radio_text(const model::Personality& personality);
+
+std::string print_control_head_options(const model::Personality& personality);
+std::string print_radio_options(const model::Personality& personality);
+std::string print_custom_options(const model::Personality& personality);
+std::string print_fnc_buttons(const model::Personality& personality);
+std::string print_siren_lights(const model::Personality& personality);
+std::string print_emergency_signalling(const model::Personality& personality);
+std::string print_deviation(const model::Personality& personality);
+std::string print_keypad_definition(const model::Personality& personality);
+std::string print_dtmf_options(const model::Personality& personality);
+
+// A value beyond the list has no name.
+const char* name_of(auto value, std::initializer_list<const char*> names) {
+    const auto index = static_cast<std::size_t>(value);
+    return index < names.size() ? names.begin()[index] : "";
+}
+
+inline const char* yes_no(bool on) { return on ? "Yes" : "No"; }
+inline const char* on_off(bool on) { return on ? "On" : "Off"; }
+
+}  // namespace printer

@@ -1,0 +1,119 @@
+// The first half of the report: modes, their channels, the tonegate table and the text lines.
+#include "model/counts.h"
+#include "printer/sections.h"
+#include "text/strings.h"
+
+namespace printer {
+namespace {
+
+using namespace model;
+using text::format;
+
+constexpr std::size_t PRINTED_TEXT_LINES = 7;
+
+std::string number_or_blank(int number) { return number == 0 ? "" : format("%2d", number); }
+
+std::string tonegate_text(Tonegate tonegate) {
+    if (tonegate.value == 0) return "";
+    return tonegate.digital ? format("%3u", tonegate.value) : format("%5.1f", tonegate.hz());
+}
+
+std::string priority_columns(PriorityProgramming programming, int channel) {
+    const bool has_channel = programming < PriorityProgramming::selected_channel;
+    return format(" %-6s %2s", name_of(programming, {"Fixed", "User", "Selchn"}),
+                  number_or_blank(has_channel ? channel : 0).c_str());
+}
+
+std::string signalling_columns(const ModeRecord& mode) {
+    const ModeSelectors selectors = mode.mode_selectors;
+    // Six blanks where a word has five, so this line is one longer than the others.
+    if (selectors.signalling == SignallingType::disabled) {
+        return format(" %6s %4s %3s %5s", "", "", "", "");
+    }
+    const char* ptt_option = mode.mode_flags[ptt_all] ? "All" : "Hksw";
+    const bool is_korvex = selectors.signalling == SignallingType::korvex;
+    return format(" %-5s %-4s %-3s %5s", name_of(selectors.initiation, {"Hksw", "Ptt", "Swtch"}),
+                  selectors.initiation == InitiationType::ptt ? ptt_option : "",
+                  yes_no(mode.mode_flags[emergency_enabled]),
+                  is_korvex ? std::to_string(mode.korvex_id).c_str() : "");
+}
+
+std::string mode_line(int number, const ModeRecord& mode) {
+    const ModeSelectors selectors = mode.mode_selectors;
+    return format("\n%-2d %-8s %-8s %-6s", number, mode.mode_name.c_str(), mode.set_name.c_str(),
+                  name_of(selectors.signalling, {"Disabl", "Z40Z49", "Korvex"})) +
+           priority_columns(selectors.p1_programming, mode.p1_channel) +
+           priority_columns(selectors.p2_programming, mode.p2_channel) +
+           format("  %-2s", number_or_blank(mode.home_channel).c_str()) + signalling_columns(mode);
+}
+
+const char* ste_text(const PoolChannel& channel) {
+    if (channel.tx().is_tone() || channel.rx().is_tone()) {
+        return on_off(channel.channel_flags[ste_enabled]);
+    }
+    return channel.rx_tonegate != 0 ? "On" : "";
+}
+
+std::string channel_line(int number, const PoolChannel& channel, BandCode band) {
+    const auto flags = channel.channel_flags;
+    return format("\n  %-2d %-8s %8.4f %8.4f %-5s %-5s ", number, channel.channel_name.c_str(),
+                  decode_channel_frequency(channel.tx_code, band),
+                  decode_channel_frequency(channel.rx_code, band),
+                  tonegate_text(channel.tx()).c_str(), tonegate_text(channel.rx()).c_str()) +
+           // A precision of 0 prints nothing for a tone of 0.
+           format("%-3s %-3s %-3s %-3s %-3s %-4.0u %-4.0u", ste_text(channel),
+                  on_off(flags[cct_enabled]), yes_no(flags[scan_member]),
+                  yes_no(flags[tonegate_override]), yes_no(flags[korvex_enabled]), channel.tone1_hz,
+                  channel.tone2_hz);
+}
+
+}  // namespace
+
+std::string print_mode_table(const Personality& personality) {
+    std::string out = "\n   ** Modes **";
+    if (personality.mode_count > 0) {
+        out += "\n\nMode        Freq Set Signal P1-Prg P1 P2-Prg P2 Hm Init  Ptt  Emer Krvx\n";
+        out += std::string(71, '_');
+    }
+    for (int number = 0; const auto& mode : modes_of(personality)) out += mode_line(++number, mode);
+    return out + "\n\n";
+}
+
+std::string print_frequency_sets(const Personality& personality) {
+    std::string out = "\n   ** Frequency Sets **";
+    if (personality.mode_count == 0) out += "\n\n      (NONE)\n";
+    for (int mode_number = 0; const auto& mode : modes_of(personality)) {
+        out += format("\n\n      Mode %-2d  Set Name: %-8s", ++mode_number, mode.set_name.c_str());
+        out += "\n\n  Ch Name     Tx Freq  Rx Freq  Tx TG Rx TG Ste CCT Scn TGO QV* Tone1 Tone2";
+        out += "\n  " + std::string(73, '_');
+        for (int number = 0; const auto& channel : channels_of(personality, mode)) {
+            out += channel_line(++number, channel, personality.band_code);
+        }
+        out += "\n";
+    }
+    return out + "\n";
+}
+
+std::string print_tonegate_table(const Personality& personality) {
+    std::string out = "\n   ** TONEGATES **";
+    out += "\n\n          ID   Tx TG  Rx TG  Ste";
+    out += "\n          " + std::string(22, '_');
+    if (personality.tonegate_count == 0) out += "\n\n          (NONE)";
+    for (int number = 0; const auto& entry : tonegates_of(personality)) {
+        out += format("\n      %-2d  %-3s  %-5s  %-5s  %-3s", ++number, entry.tonegate_id.c_str(),
+                      tonegate_text(entry.tx()).c_str(), tonegate_text(entry.rx()).c_str(),
+                      yes_no(entry.tonegate_flags[tonegate_ste]));
+    }
+    return out + "\n";
+}
+
+std::string print_radio_text(const Personality& personality) {
+    const auto lines = std::span{personality.radio_text}.first(PRINTED_TEXT_LINES);
+    const auto count = count_through_last(lines, [](const auto& line) { return !line.empty(); });
+    std::string out = "\n   ** Radio Text **\n";
+    if (count == 0) out += "\n      (NO TEXT DEFINED)";
+    for (const auto& line : lines.first(count)) out += "\n      " + line.str();
+    return out + "\n\n";
+}
+
+}  // namespace printer
