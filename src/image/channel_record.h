@@ -1,0 +1,46 @@
+// The eight bytes from which the radio tunes a channel, and the order in which it wants them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "image/synthesizer.h"
+#include "image/tonegate_code.h"
+
+namespace image {
+
+// One direction of a channel. Both have the same layout, but for the last two members.
+struct ChannelSide {
+    SynthesizerWords words;
+    int range_class;
+    TonegateCode tonegate;  // without its half step
+    int step_or_cct;        // receive: the step class; transmit: the CCT code
+    bool ste_off_or_half_step;
+};
+
+struct PackedChannelSide {
+    std::uint8_t control;
+    std::uint8_t n_bits;
+    std::uint8_t a_bits;
+    std::uint8_t tonegate_code;
+};
+
+struct RadioChannelRecord {
+    PackedChannelSide rx;
+    PackedChannelSide tx;
+};
+static_assert(sizeof(RadioChannelRecord) == 8);
+
+PackedChannelSide pack_channel_side(const ChannelSide& side, const Target& target);
+ChannelSide unpack_channel_side(const PackedChannelSide& packed, const Target& target);
+
+// The CCT code of a channel that never times out, of one that cannot transmit, and of the rest.
+constexpr int CCT_OFF = 0;
+int cct_code_without_transmitter(const Target& target);
+int cct_codes_per_minute(const Target& target);
+
+// The channels of a mode, counted from 0, in the order of their records.
+std::vector<std::size_t> bank_order(std::size_t channel_count);
+
+}  // namespace image

@@ -1,0 +1,121 @@
+#include "radiolink/radio_link.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/bits.h"
+#include "platform/machine.h"
+#include "ui/message_box.h"
+
+namespace radiolink {
+namespace {
+
+using ui::MessageKind;
+using ui::show_message_box;
+
+constexpr std::uint16_t LINK_BAUD_DIVISOR = 12;   // 9600 baud
+constexpr std::uint8_t LINK_LINE_CONTROL = 0x03;  // 8 data bits, no parity, 1 stop bit
+constexpr Centiseconds LINK_CHAR_TIMEOUT{60};
+
+constexpr std::uint8_t HANDSHAKE_PROBE = 0x55;
+constexpr std::size_t HANDSHAKE_REPLY_LENGTH = 6;
+constexpr int HANDSHAKE_ROUNDS = 4;
+constexpr int HANDSHAKE_TRIES = 3;
+constexpr Centiseconds HANDSHAKE_CHAR_TIMEOUT{10};
+
+constexpr std::string_view CMD_IDENTIFY = "G2";
+constexpr std::string_view CMD_WRITE_IMAGE = "GB";
+constexpr std::string_view CMD_READ_IMAGE = "GA";
+constexpr std::string_view CMD_END_SESSION = "G9";
+
+LinkResult report_no_contact() {
+    show_message_box("Error - Check Connections. Recycle power on radio.");
+    return LINK_NO_CONTACT;
+}
+
+// The identity never refuses a radio, so any character has some value, and a missing one too.
+int hexadecimal_value(std::optional<std::uint8_t> character) {
+    const int value = (character ? static_cast<std::int8_t>(*character) : -1) - '0';
+    return value > 9 ? value - ('A' - '9' - 1) : value;
+}
+
+}  // namespace
+
+LinkResult RadioLink::write_radio(std::span<const std::uint8_t> image) {
+    if (const auto result = begin_conversation(); result != LINK_DONE) return result;
+    show_message_box("Writing radio personality.", MessageKind::stand_by);
+    return send_binary_block(image) ? LINK_DONE : report_no_contact();
+}
+
+LinkResult RadioLink::read_radio(std::span<std::uint8_t> image) {
+    if (const auto result = begin_conversation(); result != LINK_DONE) return result;
+    show_message_box("Reading radio personality.", MessageKind::stand_by);
+    return read_image_ga(image);
+}
+
+bool RadioLink::verify_radio(std::span<const std::uint8_t> image) {
+    port_.flush_receive_ring();
+    std::vector<std::uint8_t> read_back(image.size());
+    return read_image_ga(read_back) == LINK_DONE && std::ranges::equal(image, read_back);
+}
+
+void RadioLink::end_conversation() { port_.send_string(CMD_END_SESSION); }
+
+LinkResult RadioLink::begin_conversation() {
+    if (!set_line_for_family()) return LINK_BAD_FAMILY;
+    show_message_box("Beginning radio handshake sequence.", MessageKind::stand_by);
+    if (!perform_handshake()) return report_no_contact();
+    read_radio_identity();
+    return LINK_DONE;
+}
+
+bool RadioLink::set_line_for_family() {
+    if (family_ < 1 || family_ > 25 || family_ == 21) return false;
+    port_.set_divisor_and_format(LINK_BAUD_DIVISOR, LINK_LINE_CONTROL);
+    return true;
+}
+
+bool RadioLink::perform_handshake() {
+    for (int round = 0; round < HANDSHAKE_ROUNDS; ++round) {
+        port_.flush_receive_ring();
+        for (int attempt = 0; attempt < HANDSHAKE_TRIES; ++attempt) {
+            if (!port_.send_byte(HANDSHAKE_PROBE)) continue;
+            const auto reply = port_.receive_text(HANDSHAKE_REPLY_LENGTH, HANDSHAKE_CHAR_TIMEOUT);
+            if (reply.size() < HANDSHAKE_REPLY_LENGTH) continue;
+            return reply.starts_with(platform::host_config().radio_kind_id);
+        }
+    }
+    return false;
+}
+
+void RadioLink::read_radio_identity() {
+    port_.send_string(CMD_IDENTIFY);
+    receive_hexadecimal_byte();
+    identity_ = receive_hexadecimal_byte();
+}
+
+std::uint8_t RadioLink::receive_hexadecimal_byte() {
+    const int high = hexadecimal_value(port_.receive_byte(LINK_CHAR_TIMEOUT));
+    const int low = hexadecimal_value(port_.receive_byte(LINK_CHAR_TIMEOUT));
+    return model::low_byte(16 * high + low);
+}
+
+bool RadioLink::send_binary_block(std::span<const std::uint8_t> image) {
+    return port_.send_string(CMD_WRITE_IMAGE) &&
+           std::ranges::all_of(image, [this](std::uint8_t byte) { return port_.send_byte(byte); });
+}
+
+LinkResult RadioLink::read_image_ga(std::span<std::uint8_t> image) {
+    port_.send_string(CMD_READ_IMAGE);
+    for (auto& byte : image) {
+        const auto received = port_.receive_byte(LINK_CHAR_TIMEOUT);
+        if (!received) {
+            show_message_box("Read failed. Check Connection.");
+            return LINK_NO_CONTACT;
+        }
+        byte = *received;
+    }
+    return LINK_DONE;
+}
+
+}  // namespace radiolink

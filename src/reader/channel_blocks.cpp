@@ -1,0 +1,82 @@
+// The blocks with an entry for each channel.
+#include "image/blocks.h"
+#include "image/channel_record.h"
+#include "reader/decoders.h"
+
+namespace reader {
+namespace {
+
+using namespace image;
+using namespace model;
+
+void decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
+                           Personality& personality, const Target& target) {
+    const auto rx = unpack_channel_side(record.rx, target);
+    auto tx = unpack_channel_side(record.tx, target);
+    tx.tonegate.half_step = tx.ste_off_or_half_step;
+
+    // With the custom option, a receive tone has come from its own table.
+    if (rx.tonegate.digital || !personality.custom_options[CUSTOM_OPTION_1]) {
+        channel.set_rx(decode_tonegate(rx.tonegate, Direction::receive, target));
+    }
+    channel.set_tx(decode_tonegate(tx.tonegate, Direction::transmit, target));
+    const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
+    channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
+
+    const int step_class = rx.step_or_cct;
+    const double rx_mhz =
+        decode_synthesizer_words(rx.words, Direction::receive, step_class, target);
+    const double tx_mhz =
+        decode_synthesizer_words(tx.words, Direction::transmit, step_class, target);
+    channel.rx_code = encode_channel_frequency(rx_mhz, target.band_code);
+    channel.tx_code = encode_channel_frequency(tx_mhz, target.band_code);
+
+    // The personality has one CCT time for all channels; the last that has it on decides.
+    const int cct_code = tx.step_or_cct;
+    if (tx_mhz > 0.0 && cct_code != CCT_OFF && cct_code != cct_code_without_transmitter(target)) {
+        channel.channel_flags[cct_enabled] = true;
+        personality.cct_minutes = low_byte(cct_code / cct_codes_per_minute(target));
+    }
+}
+
+}  // namespace
+
+void decode_channel_records(const RadioImage& image, Personality& personality,
+                            const Target& target) {
+    BlockCursor block{image, Block::channel_records};
+    for (const auto& mode : modes_of(personality)) {
+        const auto channels = channels_of(personality, mode);
+        for (const auto k : bank_order(channels.size())) {
+            decode_channel_record(block.take<RadioChannelRecord>(), channels[k], personality,
+                                  target);
+        }
+    }
+}
+
+void decode_custom_rx_tone_table(const RadioImage& image, Personality& personality) {
+    BlockCursor block{image, Block::custom_rx_tones};
+    for (auto& channel : pool_of(personality)) {
+        channel.rx_tonegate = block.take<BigEndianWord>().value();
+    }
+}
+
+void decode_channel_signalling_tones(const RadioImage& image, Personality& personality) {
+    BlockCursor block{image, Block::signalling_tones};
+    for (auto& channel : pool_of(personality)) {
+        const auto tones = block.take<ChannelSignallingTones>();
+        channel.tone1_hz = decode_signalling_tone(tones.tone1_signal_code);
+        channel.tone2_hz = decode_signalling_tone(tones.tone2_signal_code);
+    }
+}
+
+void decode_tonegate_override_bitmap(const RadioImage& image, Personality& personality) {
+    BlockCursor block{image, Block::override_bitmap};
+    TonegateOverrideBitmap bitmap{};
+    const auto size = block_size(Block::override_bitmap, personality);
+    for (auto& byte : std::span{bitmap.bytes}.first(size)) byte = block.take<Flags<std::size_t>>();
+    for (std::size_t n = 0; auto& channel : pool_of(personality)) {
+        channel.channel_flags[tonegate_override] = bitmap[n++];
+    }
+}
+
+}  // namespace reader

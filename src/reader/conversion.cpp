@@ -1,0 +1,83 @@
+#include "reader/conversion.h"
+
+#include <algorithm>
+
+#include "model/defaults.h"
+#include "reader/decoders.h"
+
+namespace reader {
+namespace {
+
+using namespace image;
+using namespace model;
+
+// From band code 1 on. The blanks are not always those of the editor's texts.
+constexpr std::string_view BAND_CODE_TEXTS[] = {
+    "29.7  -  36", " 29 -  42", " 35 -  50", " 36  -  42", " 42  -  50", "136 - 153", "150  - 174",
+    "150.8 - 174", "403 - 423", "403 - 430", "410 - 430",  "420 - 440",  "440 - 460", "450 - 470",
+    "470 - 488",   "470 - 494", "470 - 512", "482 - 500",  "494 - 512",  "806 - 870", ""};
+
+Personality blank_personality() {
+    Personality personality{};
+    for (auto& mode : personality.modes) init_mode_record(mode);
+    personality.system_keypad = DEFAULT_SYSTEM_KEYPAD;
+    personality.scan_keypad = DEFAULT_SCAN_KEYPAD;
+    return personality;
+}
+
+bool is_read(Block block, const RadioImage& image, const Personality& personality) {
+    switch (block) {
+        case Block::custom_rx_tones: return personality.custom_options[CUSTOM_OPTION_1];
+        case Block::signalling_tones:
+        case Block::korvex_bitmaps: return block_offset(image, block) != 0;
+        case Block::checksum: return false;
+        default: return true;
+    }
+}
+
+bool has_counts_within_limits(const Personality& personality) {
+    return personality.band_code >= 1 && personality.band_code <= std::size(BAND_CODE_TEXTS) &&
+           personality.tonegate_count <= MAX_TONEGATES && personality.mode_count <= MAX_MODES;
+}
+
+}  // namespace
+
+std::optional<Personality> convert_image_to_personality(const RadioImage& image) {
+    auto personality = blank_personality();
+    const auto fits = [&](Block block) {
+        return !is_read(block, image, personality) ||
+               block_offset(image, block) + block_size(block, personality) <= RADIO_IMAGE_SIZE;
+    };
+
+    // These two blocks hold the counts that size all the others.
+    if (!fits(Block::option_block)) return std::nullopt;
+    const Target target = decode_option_block(image, personality);
+    if (!has_counts_within_limits(personality) || !fits(Block::mode_counts) ||
+        !decode_mode_channel_counts(image, personality) ||
+        !std::ranges::all_of(BLOCK_CHAIN, fits)) {
+        return std::nullopt;
+    }
+    personality.band_split_text = BAND_CODE_TEXTS[personality.band_code - 1];
+
+    decode_name_area(image, personality);
+    if (is_read(Block::custom_rx_tones, image, personality)) {
+        decode_custom_rx_tone_table(image, personality);
+    }
+    decode_tonegate_rx_codes(image, personality, target);
+    decode_tonegate_ids(image, personality);
+    decode_mode_options(image, personality);
+    if (is_read(Block::signalling_tones, image, personality)) {
+        decode_channel_signalling_tones(image, personality);
+    }
+    decode_mode_signalling(image, personality);
+    if (is_read(Block::korvex_bitmaps, image, personality)) {
+        decode_korvex_channel_bitmaps(image, personality);
+    }
+    decode_channel_records(image, personality, target);
+    decode_tonegate_tx_codes(image, personality, target);
+    decode_tonegate_override_bitmap(image, personality);
+    if (!decode_key_lights_block(image, personality)) return std::nullopt;
+    return personality;
+}
+
+}  // namespace reader

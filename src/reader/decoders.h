@@ -1,0 +1,44 @@
+// Each takes one block, which is known to lie inside the image, into the personality.
+#pragma once
+
+#include "image/layout.h"
+#include "image/target.h"
+#include "model/personality.h"
+
+namespace reader {
+
+using image::RadioImage;
+using image::Target;
+using model::Personality;
+
+// unit_blocks.cpp
+Target decode_option_block(const RadioImage& image, Personality& personality);
+void decode_tonegate_rx_codes(const RadioImage& image, Personality& personality,
+                              const Target& target);
+void decode_tonegate_ids(const RadioImage& image, Personality& personality);
+
+// After the receive codes, on which an entry's STE depends.
+void decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
+                              const Target& target);
+
+// False for a key code that no radio has.
+[[nodiscard]] bool decode_key_lights_block(const RadioImage& image, Personality& personality);
+
+// mode_blocks.cpp
+
+// Lays the runs out in the order of the modes, which is the order of the image's channel blocks.
+// False when a mode, or the pool, cannot hold that many channels.
+[[nodiscard]] bool decode_mode_channel_counts(const RadioImage& image, Personality& personality);
+void decode_name_area(const RadioImage& image, Personality& personality);
+void decode_mode_options(const RadioImage& image, Personality& personality);
+void decode_mode_signalling(const RadioImage& image, Personality& personality);
+void decode_korvex_channel_bitmaps(const RadioImage& image, Personality& personality);
+
+// channel_blocks.cpp
+void decode_channel_records(const RadioImage& image, Personality& personality,
+                            const Target& target);
+void decode_custom_rx_tone_table(const RadioImage& image, Personality& personality);
+void decode_channel_signalling_tones(const RadioImage& image, Personality& personality);
+void decode_tonegate_override_bitmap(const RadioImage& image, Personality& personality);
+
+}  // namespace reader

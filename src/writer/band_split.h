@@ -1,0 +1,14 @@
+// Which band splits each type of radio has.
+#pragma once
+
+#include "model/personality.h"
+#include "model/settings.h"
+#include "text/verdict.h"
+
+namespace writer {
+
+// A band that the radio lacks may be replaced by one that it has. Every frequency is then coded
+// anew for that band's base, so that its MHz stay the same. A refusal changes nothing.
+text::Verdict check_band_split(model::Personality& personality, model::RadioType type);
+
+}  // namespace writer

@@ -1,0 +1,93 @@
+// The blocks with an entry for each channel.
+#include "image/blocks.h"
+#include "image/channel_record.h"
+#include "writer/builders.h"
+
+namespace writer {
+namespace {
+
+using namespace image;
+using namespace model;
+
+int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
+    if (channel.tx_code == 0) return cct_code_without_transmitter(target);
+    if (!channel.channel_flags[cct_enabled]) return CCT_OFF;
+    return personality.cct_minutes * cct_codes_per_minute(target);
+}
+
+RadioChannelRecord channel_record(const Personality& personality, const PoolChannel& channel,
+                                  const Target& target) {
+    const double rx_mhz = decode_channel_frequency(channel.rx_code, target.band_code);
+    const double tx_mhz = decode_channel_frequency(channel.tx_code, target.band_code);
+    const int step_class = select_step_class(tx_mhz, rx_mhz, target);
+
+    const bool rx_tone_is_in_table =
+        personality.custom_options[CUSTOM_OPTION_1] && !channel.rx().digital;
+    auto rx_tonegate = rx_tone_is_in_table
+                           ? TonegateCode{}
+                           : encode_tonegate(channel.rx(), Direction::receive, target);
+    rx_tonegate.digital = channel.rx().digital;  // on this side also without a code
+    const auto tx_tonegate = encode_tonegate(channel.tx(), Direction::transmit, target);
+    const bool has_ste = channel.tx().is_tone() || channel.rx().is_tone() || rx_tone_is_in_table;
+
+    const ChannelSide rx{
+        .words = encode_synthesizer_words(rx_mhz, Direction::receive, step_class, target),
+        .range_class = classify_frequency(rx_mhz, target),
+        .tonegate = rx_tonegate,
+        .step_or_cct = step_class,
+        .ste_off_or_half_step = has_ste && !channel.channel_flags[ste_enabled]};
+    const ChannelSide tx{
+        .words = encode_synthesizer_words(tx_mhz, Direction::transmit, step_class, target),
+        .range_class = classify_frequency(tx_mhz, target),
+        .tonegate = tx_tonegate,
+        .step_or_cct = cct_code(personality, channel, target),
+        .ste_off_or_half_step = tx_tonegate.half_step};
+    return {.rx = pack_channel_side(rx, target), .tx = pack_channel_side(tx, target)};
+}
+
+}  // namespace
+
+void build_channel_records(RadioImage& image, const Personality& personality,
+                           const Target& target) {
+    BlockCursor block{image, Block::channel_records};
+    for (const auto& mode : modes_of(personality)) {
+        const auto channels = channels_of(personality, mode);
+        for (const auto k : bank_order(channels.size())) {
+            block.put(channel_record(personality, channels[k], target));
+        }
+    }
+}
+
+void build_custom_rx_tone_table(RadioImage& image, const Personality& personality) {
+    BlockCursor block{image, Block::custom_rx_tones};
+    for (const auto& mode : modes_of(personality)) {
+        for (const auto& channel : channels_of(personality, mode))
+            block.put(tone_word(channel.rx()));
+    }
+}
+
+void build_channel_signalling_tones(RadioImage& image, const Personality& personality) {
+    BlockCursor block{image, Block::signalling_tones};
+    for (const auto& mode : modes_of(personality)) {
+        const bool sends_tones = mode.mode_selectors.signalling == SignallingType::z40z49;
+        for (const auto& channel : channels_of(personality, mode)) {
+            block.put(sends_tones ? ChannelSignallingTones{encode_signalling_tone(channel.tone1_hz),
+                                                           encode_signalling_tone(channel.tone2_hz)}
+                                  : ChannelSignallingTones{});
+        }
+    }
+}
+
+void build_tonegate_override_bitmap(RadioImage& image, const Personality& personality) {
+    TonegateOverrideBitmap bitmap{};
+    for (std::size_t n = 0; const auto& mode : modes_of(personality)) {
+        for (const auto& channel : channels_of(personality, mode)) {
+            bitmap[n++] = channel.channel_flags[tonegate_override];
+        }
+    }
+    BlockCursor block{image, Block::override_bitmap};
+    const auto size = block_size(Block::override_bitmap, personality);
+    for (const auto byte : std::span{bitmap.bytes}.first(size)) block.put(byte);
+}
+
+}  // namespace writer

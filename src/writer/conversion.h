@@ -1,0 +1,17 @@
+// From a personality to the radio's image.
+#pragma once
+
+#include <optional>
+
+#include "image/layout.h"
+#include "model/personality.h"
+#include "model/settings.h"
+
+namespace writer {
+
+// The personality must be programmable, and of a band that the radio has. Its DTMF words that are 0
+// get their defaults. Nothing when the blocks would reach the image's directory.
+std::optional<image::RadioImage> convert_personality_to_image(model::Personality& personality,
+                                                              model::RadioType type);
+
+}  // namespace writer
