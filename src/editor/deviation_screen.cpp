@@ -1,0 +1,34 @@
+#include "editor/option_screens.h"
+#include "ui/form_loop.h"
+
+namespace editor {
+namespace {
+
+using namespace model;
+using namespace ui;
+
+const auto check_deviation = in_range(1, 16, "Valid range is 1 to 16");
+
+FormField deviation(int row, std::uint8_t& setting) {
+    return number({row, 32}, 2, setting)
+        .prompt("Enter deviation setting (1 - 16)")
+        .validator(check_deviation);
+}
+
+Form deviation_form(Personality& personality) {
+    return {.corners = {5, 20, 20, 58},
+            .window_help_file = "devwin.hlp",
+            .fields = {
+                heading({1, 4}, "DTMF, Korvex, Z40/Z49 Deviation"),
+                label({5, 5}, "Mic PTT Deviation Setting:"),
+                deviation(5, personality.mic_ptt_deviation).help("ptt-dev.hlp"),
+                label({7, 5}, "VRS PTT Deviation Setting:"),
+                deviation(7, personality.vrs_ptt_deviation).help("vrs-dev.hlp"),
+            }};
+}
+
+}  // namespace
+
+void edit_deviation(Personality& personality) { open_and_run(deviation_form(personality)); }
+
+}  // namespace editor

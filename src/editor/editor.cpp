@@ -1,0 +1,23 @@
+#include "editor/editor.h"
+
+#include "platform/drives.h"
+
+namespace editor {
+
+Editor::Editor(const std::string& program_path)
+    : program_directory{text::get_program_directory(program_path)},
+      data_directory{platform::current_directory()},
+      settings_path{text::join_path(program_directory, model::SETTINGS_FILE_NAME)},
+      settings{model::load_settings(settings_path, data_directory.front())} {}
+
+void Editor::save_settings() const { model::save_settings(settings_path, settings); }
+
+services::FilePlace Editor::personalities() const {
+    return {data_directory, settings.file_extension.str()};
+}
+
+services::FilePlace Editor::frequency_sets() const {
+    return {model::pool_directory(settings), std::string{model::FREQUENCY_SET_EXTENSION}};
+}
+
+}  // namespace editor

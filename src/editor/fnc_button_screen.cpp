@@ -1,0 +1,47 @@
+#include "editor/option_screens.h"
+#include "editor/shared_fields.h"
+#include "ui/form_loop.h"
+
+namespace editor {
+namespace {
+
+using namespace model;
+using namespace ui;
+
+constexpr std::string_view FNC_FUNCTION_TEXTS[] = {"Disable", "Siren  ", "DTMF   "};
+
+// Only the secondary function can be chosen, and the siren is not offered for it.
+Form fnc_button_form(Personality& personality) {
+    const auto function = [](Position position, FncFunction& value) {
+        return choice(position, 7, value, FNC_FUNCTION_TEXTS)
+            .prompt("Press TAB to toggle, F9 for help.");
+    };
+    const auto skip_siren = [&secondary = personality.fnc_secondary] {
+        if (secondary == FncFunction::siren) secondary = FncFunction::dtmf;
+    };
+    return {.corners = {5, 20, 20, 60},
+            .window_help_file = "fncm.hlp",
+            .fields = {
+                heading({1, 15}, "FNC Button"),
+                label({4, 13}, "Primary:"),
+                function({4, 22}, personality.fnc_primary).help("fnc1.hlp").editable_when(never),
+                label({7, 11}, "Secondary:"),
+                function({7, 22}, personality.fnc_secondary).help("fnc2.hlp").on_step(skip_siren),
+                label({10, 12}, "Tertiary:").shown_when(never),
+                function({10, 22}, personality.fnc_tertiary).help("fnc3.hlp").shown_when(never),
+            }};
+}
+
+}  // namespace
+
+void edit_fnc_buttons(Personality& personality) {
+    // A function that this screen does not offer becomes none.
+    for (auto* function : {&personality.fnc_primary, &personality.fnc_tertiary}) {
+        if (*function > FncFunction::dtmf) *function = FncFunction::disabled;
+    }
+    if (personality.fnc_secondary != FncFunction::dtmf)
+        personality.fnc_secondary = FncFunction::disabled;
+    open_and_run(fnc_button_form(personality));
+}
+
+}  // namespace editor

@@ -1,0 +1,46 @@
+#include "editor/shared_fields.h"
+
+#include "model/validation.h"
+
+namespace editor {
+
+using namespace model;
+using namespace ui;
+
+Limits limits_for(Key key) { return key == KEY_LEAVE_FIELD ? Limits::widened : Limits::normal; }
+
+FieldValidator displayable(std::string refusal) {
+    return [refusal = std::move(refusal)](const FormField& field, Key) {
+        return is_displayable(field.buffer) ? text::accept() : text::refuse(refusal);
+    };
+}
+
+FormField name_field(Position position, Name& name) {
+    return text_field(position, name)
+        .upper_case()
+        .trim()
+        .check_before_key()
+        .validator(displayable("Invalid  name."));
+}
+
+FormField tonegate_field(Position position, TonegateText& tonegate,
+                         std::function<void()> on_accepted) {
+    const auto check = [on_accepted = std::move(on_accepted)](FormField& field, Key key) {
+        auto verdict = check_tonegate_field(field.buffer, limits_for(key));
+        store_field_value(field);  // the check may have changed the text
+        if (verdict) on_accepted();
+        return verdict;
+    };
+    return text_field(position, tonegate).upper_case().trim().check_before_key().validator(check);
+}
+
+FormField then(FormField field, std::function<void(Key)> action) {
+    const auto act = [action = std::move(action)](const FormField&, Key key) {
+        action(key);
+        return text::accept();
+    };
+    field.validate = field.validate ? both(field.validate, act) : FieldValidator{act};
+    return field;
+}
+
+}  // namespace editor

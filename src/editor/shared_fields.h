@@ -1,0 +1,35 @@
+// Fields and checks that several screens have.
+#pragma once
+
+#include <string>
+
+#include "model/bands.h"
+#include "model/personality.h"
+#include "model/tonegate.h"
+#include "ui/field.h"
+
+namespace editor {
+
+constexpr std::string_view YES_NO = "Yes/No ";
+constexpr std::string_view ON_OFF = "On /Off";
+constexpr std::string_view ENA_DIS = "Ena/Dis";
+
+inline bool never() { return false; }
+
+// The limits for a field that is left with this key.
+model::Limits limits_for(ui::Key key);
+
+// Refuses a text that the control unit cannot display.
+ui::FieldValidator displayable(std::string refusal);
+
+// A mode's or a channel's name.
+ui::FormField name_field(ui::Position position, model::Name& name);
+
+// `on_accepted` runs each time the field is left with a valid text, which has been stored by then.
+ui::FormField tonegate_field(ui::Position position, model::TonegateText& tonegate,
+                             std::function<void()> on_accepted);
+
+// The field, with an action after its validator has accepted.
+ui::FormField then(ui::FormField field, std::function<void(ui::Key)> action);
+
+}  // namespace editor

@@ -1,0 +1,101 @@
+#include "editor/option_screens.h"
+#include "editor/shared_fields.h"
+#include "model/counts.h"
+#include "ui/form_loop.h"
+
+namespace editor {
+namespace {
+
+using namespace model;
+using namespace ui;
+
+// The tonegates of one entry as they are shown and typed.
+class TonegateRow {
+public:
+    explicit TonegateRow(TonegateEntry& entry) : entry_{entry} {
+        tx_ = unpack_tonegate(entry.tx());
+        rx_ = unpack_tonegate(entry.rx());
+        accepted_tx_ = tx_;
+        update_ste();
+    }
+
+    // Two entries stand side by side on a line.
+    Fields fields(int index, Form& form) {
+        const int line = 6 + index / 2;
+        const int shift = index % 2 * 21;
+        const auto on_rx_entered = [this, &form] {
+            update_ste();
+            redraw_form(form);
+        };
+        const auto on_tx_entered = [this, on_rx_entered] {
+            // An Rx that was left empty on purpose stays so when the cursor only passes the Tx.
+            if (rx_.empty() && tx_.view() != accepted_tx_.view()) rx_ = tx_;
+            accepted_tx_ = tx_;
+            on_rx_entered();
+        };
+        return {
+            label({line, 4 + shift}, text::format("%2d", index + 1)),
+            text_field({line, 7 + shift}, entry_.tonegate_id)
+                .upper_case()
+                .trim()
+                .help("tonegat1.hlp")
+                .prompt("Enter the name of this tonegate.")
+                .validator(displayable("Invalid  ID.")),
+            tonegate_field({line, 11 + shift}, tx_, on_tx_entered)
+                .help("tonegat2.hlp")
+                .prompt("Enter the desired tx tonegate code."),
+            tonegate_field({line, 17 + shift}, rx_, on_rx_entered)
+                .help("tonegat3.hlp")
+                .prompt("Enter the desired rx tonegate code."),
+            toggle({line, 23 + shift}, entry_.tonegate_flags[tonegate_ste], "Y/N")
+                .help("tonegat4.hlp")
+                .editable_when([this] { return can_choose_ste(tx_.view(), rx_.view()); }),
+        };
+    }
+
+    // In this table an empty text counts as digital. Not so an empty Rx beside a Tx tone: the radio
+    // would then get STE on, whatever the screen says.
+    void store() const {
+        entry_.set_tx(pack_tonegate(tx_.view()));
+        entry_.set_rx(pack_tonegate(rx_.view()));
+        if (tx_.empty()) entry_.tonegate_flags[tonegate_tx_digital] = true;
+        if (rx_.empty()) entry_.tonegate_flags[tonegate_rx_digital] = !is_tone_text(tx_.view());
+    }
+
+private:
+    void update_ste() {
+        apply_ste_rule(tx_.view(), rx_.view(), entry_.tonegate_flags[tonegate_ste]);
+    }
+
+    TonegateEntry& entry_;
+    TonegateText tx_{};
+    TonegateText rx_{};
+    TonegateText accepted_tx_{};
+};
+
+Form tonegate_table_form() {
+    return {.corners = {5, 15, 20, 64},
+            .window_help_file = "tonegatm.hlp",
+            .fields = {
+                heading({1, 15}, "Tonegate Table"),
+                label({3, 23}, "S                    S"),
+                label({4, 11}, "Tx    Rx    T        Tx    Rx    T"),
+                label({5, 4}, "TG ID  TG    TG    E TG ID  TG    TG    E"),
+            }};
+}
+
+}  // namespace
+
+void edit_tonegate_table(Personality& personality) {
+    std::vector<TonegateRow> rows(personality.tonegate_table.begin(),
+                                  personality.tonegate_table.end());
+    auto form = tonegate_table_form();
+    for (int index = 0; auto& row : rows) form.add(row.fields(index++, form));
+
+    const OpenForm open{form};
+    run_form(form);
+    for (const auto& row : rows) row.store();
+    count_tonegates(personality);
+}
+
+}  // namespace editor

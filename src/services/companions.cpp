@@ -1,0 +1,145 @@
+#include "services/companions.h"
+
+#include <utility>
+
+#include "platform/files.h"
+#include "services/name_fields.h"
+#include "ui/form_loop.h"
+#include "ui/message_box.h"
+#include "ui/screen.h"
+
+namespace services {
+namespace {
+
+using namespace ui;
+using text::refuse;
+using text::Verdict;
+
+struct Companion {
+    std::string_view file_name;
+    const char* failure;
+};
+
+constexpr Companion WRITER{"Q7WRITE.EXE", "Cannot execute write"};
+constexpr Companion READER{"Q7READ.EXE", "Cannot execute read"};
+
+constexpr std::pair<std::errc, const char*> SPAWN_ERROR_TEXTS[] = {
+    {std::errc::no_such_file_or_directory, "No such file or directory."},
+    {std::errc::argument_list_too_long, "Not enough environment space."},
+    {std::errc::executable_format_error, "Invalid executable file."},
+    {std::errc::bad_file_descriptor, "File access denied."},
+    {std::errc::permission_denied, "File access denied."},
+    {std::errc::not_enough_memory, "Not enough memory."},
+    {std::errc::file_exists, "File exists."},
+    {std::errc::invalid_argument, "Invalid argument."},
+    {std::errc::too_many_files_open, "Too many open files."},
+    {std::errc::no_space_on_device, "Disk Full."},
+};
+
+std::string append_spawn_error_text(const std::string& message, std::errc error) {
+    for (const auto& [known_error, reason] : SPAWN_ERROR_TEXTS) {
+        if (error == known_error) return message + ", " + reason;
+    }
+    return message;
+}
+
+// Accepted when it could be started, however it has ended.
+Verdict start(Companion companion, const std::string& program_directory, const std::string& path) {
+    const auto result =
+        run_companion(text::join_path(program_directory, companion.file_name), {path});
+    if (!result.start_error) return text::accept();
+    return refuse(append_spawn_error_text(companion.failure, *result.start_error));
+}
+
+// Under the given fields comes the reminder to connect the radio.
+Form radio_form(const char* help_file, Fields fields, int reminder_row, char com_port) {
+    Form form{.corners = {7, 20, 18, 60},
+              .window_help_file = help_file,
+              .soft_keys = yes_or_no_keys(),
+              .fields = std::move(fields)};
+    form.add({
+        label({reminder_row, 2}, "Please be sure the radio is connected"),
+        label({reminder_row + 1, 2}, "to      and that the radio is turned"),
+        label({reminder_row + 1, 5}, std::string{"COM"} + com_port).color(YELLOW),
+        label({reminder_row + 2, 2}, "on before pressing F1 'Yes'."),
+    });
+    return form;
+}
+
+Form read_radio_form(std::string& name, char com_port) {
+    Fields fields{
+        heading({1, 10}, "Read Radio into File"),
+        label({3, 8}, "Enter Filename:"),
+        file_name_field({3, 25}, name).help("read.hlp").validator(check_file_name_field),
+        label({5, 6}, "Are you sure?  Yes - Press F1"),
+        label({6, 21}, "No  - Press F2"),
+    };
+    return radio_form("readwind.hlp", std::move(fields), 8, com_port);
+}
+
+Form program_file_form(std::string& name, char com_port) {
+    Fields fields{
+        heading({1, 12}, "Program Radio"),
+        label({3, 4}, "Selected Filename:"),
+        file_name_field({3, 24}, name).help("write.hlp").validator(check_file_name_field),
+        label({5, 4}, "Are you sure?  Yes - Press F1"),
+        label({6, 19}, "No  - Press F2"),
+    };
+    auto form = radio_form("writewin.hlp", std::move(fields), 8, com_port);
+    form.soft_keys = with_help_and_back({{F1, "  Yes "}, {F2, "  No  "}});
+    return form;
+}
+
+Form program_memory_form(char com_port) {
+    Fields fields{
+        heading({1, 12}, "Program Radio"),
+        label({4, 4}, "Are you sure?  Yes - Press F1"),
+        item({4, 33}, 1, {}).color(HIDDEN),  // nothing to edit: just a place for the cursor
+        label({5, 19}, "No  - Press F2"),
+    };
+    return radio_form("progper.hlp", std::move(fields), 7, com_port);
+}
+
+// The writer stamps its date into the copy, so the personality's own file stays as it is.
+Verdict start_writer_with_temp_file(std::string_view record, const std::string& program_directory) {
+    const platform::TemporaryFile copy{text::build_path(program_directory, "temp", "")};
+    if (platform::replace_file(copy.path(), record) != platform::WriteStatus::done) {
+        return refuse("Cannot execute write - disk full");
+    }
+    return start(WRITER, program_directory, copy.path());
+}
+
+}  // namespace
+
+platform::ProgramResult run_companion(const std::string& program_path,
+                                      std::vector<std::string> arguments) {
+    const SuspendedScreen suspended;
+    return platform::run_program(program_path, std::move(arguments));
+}
+
+void program_radio_from_memory(std::string_view record, const std::string& program_directory,
+                               char com_port) {
+    if (run_dialog(program_memory_form(com_port)) != KEY_YES) return;
+    report(start_writer_with_temp_file(record, program_directory));
+}
+
+void program_radio_from_file(const std::string& name, const FilePlace& place,
+                             const std::string& program_directory, char com_port) {
+    while (true) {
+        auto confirmed = name;
+        if (run_dialog(program_file_form(confirmed, com_port)) != KEY_YES) return;
+        if (report(start(WRITER, program_directory, place.path_of(confirmed)))) return;
+    }
+}
+
+void run_read_radio_dialog(const FilePlace& place, const std::string& program_directory,
+                           char com_port) {
+    std::string name;
+    run_dialog(read_radio_form(name, com_port), [&] {
+        if (text::contains(name, '.'))
+            return report(refuse("File Name may not contain an extension"));
+        return report(start(READER, program_directory, place.path_of(name)));
+    });
+}
+
+}  // namespace services

@@ -1,0 +1,23 @@
+#include "services/startup_notice.h"
+
+#include "platform/clock.h"
+#include "ui/form.h"
+#include "ui/screen.h"
+
+namespace services {
+
+using namespace ui;
+
+void show_startup_notice() {
+    Form form{.corners = WHOLE_WIDTH,
+              .fields = {
+                  label({5, 30}, "Q-740 Suite, 2026").color(GREY),
+                  label({7, 38}, "from").color(GREY),
+                  label({9, 21}, MAKER_LINE).color(GREY),
+              }};
+    const OpenForm notice{form};
+    refresh(*form.window);
+    platform::wait_centiseconds(platform::Centiseconds{50});
+}
+
+}  // namespace services

@@ -1,0 +1,47 @@
+#include "support/samples.h"
+
+#include <string>
+
+#include "model/channel_pool.h"
+#include "model/defaults.h"
+
+namespace support {
+
+using namespace model;
+
+Personality new_personality(BandCode band) {
+    Personality personality{};
+    init_new_personality(personality, default_settings('C'));
+    personality.band_code = band;
+    personality.band_split_text = band == BAND_150_174 ? "150 - 174" : "OTHER";
+    return personality;
+}
+
+FrequencySetFile frequency_set(std::size_t channels, double first_mhz, BandCode band) {
+    FrequencySetFile set{};
+    clear_working_frequency_set(set, new_personality(band));
+    for (std::size_t i = 0; i < channels; ++i) {
+        auto& channel = set.working_channels[i];
+        channel.channel_name = "CH" + std::to_string(i + 1);
+        channel.tx_mhz = channel.rx_mhz = first_mhz + 0.025 * static_cast<double>(i);
+    }
+    return set;
+}
+
+ModeRecord& add_mode(Personality& personality, std::string_view set_name,
+                     const FrequencySetFile& set) {
+    auto& mode = personality.modes.at(personality.mode_count);
+    append_mode_channels(personality, mode, set, set_name);
+    return mode;
+}
+
+Personality personality_with_modes(std::initializer_list<std::size_t> channel_counts) {
+    auto personality = new_personality();
+    for (const auto count : channel_counts) {
+        add_mode(personality, "SET" + std::to_string(personality.mode_count + 1),
+                 frequency_set(count));
+    }
+    return personality;
+}
+
+}  // namespace support

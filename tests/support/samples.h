@@ -1,0 +1,27 @@
+// Records for tests to start from.
+#pragma once
+
+#include <string_view>
+
+#include "model/frequency_set.h"
+#include "model/personality.h"
+
+namespace support {
+
+constexpr model::BandCode BAND_150_174 = 7;
+
+// As the editor makes it, with the default settings but for the band.
+model::Personality new_personality(model::BandCode band = BAND_150_174);
+
+// Channels CH1, CH2, ..., each 25 kHz above the one before, that send and receive on one frequency.
+model::FrequencySetFile frequency_set(std::size_t channels, double first_mhz = 155.0,
+                                      model::BandCode band = BAND_150_174);
+
+// Puts the set into the next free mode slot.
+model::ModeRecord& add_mode(model::Personality& personality, std::string_view set_name,
+                            const model::FrequencySetFile& set);
+
+// Modes with these numbers of channels, from the sets SET1, SET2, ...
+model::Personality personality_with_modes(std::initializer_list<std::size_t> channel_counts);
+
+}  // namespace support

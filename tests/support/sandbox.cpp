@@ -1,0 +1,83 @@
+#include "support/sandbox.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/machine.h"
+
+namespace support {
+namespace {
+
+fs::path make_temporary_folder() {
+    std::string pattern = fs::temp_directory_path() / "q740-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error{"no temporary folder"};
+    return pattern;
+}
+
+}  // namespace
+
+std::string contents_of(const fs::path& file) {
+    std::ifstream input{file, std::ios::binary};
+    if (!input) throw std::runtime_error{"no such file: " + file.string()};
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    return bytes.str();
+}
+
+void put_file(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream{file, std::ios::binary} << bytes;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{folder})
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+Sandbox::Sandbox()
+    : root{make_temporary_folder()}, start{root / "my fleet v1.2"}, suite{root / "suite"} {
+    fs::create_directories(start);
+    // Every port is named, so that no test ever touches real hardware.
+    for (const char* port : {"COM1", "COM2", "LPT1", "LPT2"})
+        configure(port, root / "no such port");
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+void Sandbox::configure(const std::string& key, const std::string& value) {
+    host_conf_ += key + " = " + value + "\n";
+    put_file(suite / "host.conf", host_conf_);
+    platform::boot(start, suite,
+                   std::get<platform::HostConfig>(platform::parse_host_config(host_conf_, suite)));
+}
+
+void Sandbox::install_suite() const {
+    for (const char* name : {"Q740", "Q7WRITE", "Q7READ", "Q7PRINT", "HELP"}) {
+        fs::copy(fs::path{SUITE_FOLDER} / name, suite / name);
+    }
+}
+
+void Sandbox::install_script(const std::string& program, const std::string& commands) const {
+    put_file(suite / program, "#!/bin/sh\n" + commands + "\n");
+    fs::permissions(suite / program, fs::perms::owner_all);
+}
+
+FullDisk::FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit tiny{.rlim_cur = 16, .rlim_max = before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
+FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+}  // namespace support

@@ -1,0 +1,70 @@
+// A machine of a test's own: a start folder and a suite folder that are gone when the test ends.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+std::string contents_of(const fs::path& file);
+
+// Makes the folders on the way.
+void put_file(const fs::path& file, std::string_view bytes);
+
+// Sorted, with the hidden ones.
+std::vector<std::string> names_in(const fs::path& folder);
+
+template <class Record>
+Record record_in(const fs::path& file) {
+    const auto bytes = contents_of(file);
+    if (bytes.size() != sizeof(Record)) throw std::runtime_error{"wrong length: " + file.string()};
+    Record record;
+    std::memcpy(&record, bytes.data(), sizeof record);
+    return record;
+}
+
+class Sandbox {
+public:
+    // Boots this process on the two folders. The machine has no ports.
+    Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+    ~Sandbox();
+
+    // Adds a line to host.conf, and boots again.
+    void configure(const std::string& key, const std::string& value);
+
+    // Copies the built programs and their help into the suite folder.
+    void install_suite() const;
+
+    // Puts a shell script in a companion's place.
+    void install_script(const std::string& program, const std::string& commands) const;
+
+    const fs::path root;
+    const fs::path start;  // drive C:; its host path has blanks, periods and lower case
+    const fs::path suite;  // drive Z:
+
+private:
+    std::string host_conf_;
+};
+
+// For its lifetime no file can grow beyond a few bytes, in this process and those it starts.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit before_{};
+};
+
+}  // namespace support
