@@ -141,7 +141,8 @@ std::vector<DirectoryEntry> list_directory(std::string_view dos_path) {
     std::erase_if(entries, [](const auto& entry) { return !text::is_short_name(entry.name); });
     for (auto& entry : entries) entry.name = text::to_upper(entry.name);
     std::ranges::sort(entries, {}, &DirectoryEntry::name);
-    entries.erase(std::ranges::unique(entries, {}, &DirectoryEntry::name).begin(), entries.end());
+    const auto same_name = [](const auto& a, const auto& b) { return a.name == b.name; };
+    entries.erase(std::unique(entries.begin(), entries.end(), same_name), entries.end());
     if (!location->names.empty()) entries.insert(entries.begin(), {{".", true}, {"..", true}});
     return entries;
 }

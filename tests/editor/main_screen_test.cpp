@@ -1,0 +1,95 @@
+#include "editor/main_screen.h"
+
+#include "editor_fixture.h"
+#include "reader/conversion.h"
+#include "writer/conversion.h"
+
+namespace editor {
+namespace {
+
+using namespace model;
+using namespace support;
+using platform::bytes_of;
+
+class MainScreen : public EditorFixture {
+protected:
+    const fs::path car = sandbox.start / "CAR.740";
+};
+
+TEST_F(MainScreen, EscapeLeavesTheUtilityKeysBeforeItEndsTheProgram) {
+    terminal.expect("L0-A").type("<F3>").expect("L1-C").expect(" Port ");
+    terminal.type("<F1>").expect("L1-D").type("<Esc>").expect("L1-C");
+    terminal.type("<Esc>").expect("L0-A").expect(" Exit ").type("<Esc>");
+    run_main_screen(editor);
+}
+
+TEST_F(MainScreen, CursorLeavesTheSlotOfADeletedLastName) {
+    put_file(car, bytes_of(personality));
+    put_file(sandbox.start / "VAN.740", bytes_of(personality));
+    terminal.type("<Right><F3><F5>").expect("Delete the file   VAN").type("<F1>y");
+    terminal.expect_at({9, 3}, "CAR           ").expect_cursor({9, 3}).type("<F10><F10>");
+    run_main_screen(editor);
+}
+
+TEST_F(MainScreen, ChangeRefusesADamagedFile) {
+    auto overlapping = personality_with_modes({3, 3});
+    overlapping.modes[1].first_channel = 3;
+    put_file(car, bytes_of(overlapping));
+    terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
+    run_main_screen(editor);
+    EXPECT_EQ(personality.mode_count, 0);
+}
+
+TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName) {
+    auto old = personality_with_modes({1});
+    old.option_flags3[lengths_in_ms] = false;
+    old.legacy_tone1_length = 25;
+    old.mic_ptt_deviation = old.squelch_level = 0;
+    put_file(car, bytes_of(old));
+    put_set("OTHER", frequency_set(1));
+
+    // In between, the load dialog of the frequency sets is given another name.
+    terminal.type("<F2><F1><F8><F2><F2><F1><F10><F2><F10>").expect("Edit").type("<F10>");
+    terminal.expect("File Name:  CAR ").type("<F1>y<F10>");
+    run_main_screen(editor);
+
+    const auto saved = record_in<Personality>(car);
+    EXPECT_EQ(saved.emergency_tone1_ms, 500);
+    EXPECT_TRUE(saved.option_flags3[lengths_in_ms]);
+    EXPECT_EQ(saved.mic_ptt_deviation, 6);
+    EXPECT_EQ(saved.squelch_level, 7);
+}
+
+// What a personality means is the image that the radio gets from it.
+TEST_F(MainScreen, PersonalityFromARadioKeepsItsMeaningWhenWalkedThroughAndSaved) {
+    auto set = frequency_set(3);
+    set.working_channels[0].tx_mhz = set.working_channels[0].rx_mhz = 150.00625;
+    set.working_channels[1].tx_tonegate_text = "100.0";
+    set.working_channels[2].tx_tonegate_text = set.working_channels[2].rx_tonegate_text = "023";
+    add_mode(personality, "FIRST", set).home_channel = 2;
+    add_mode(personality, "SECOND", frequency_set(2));
+    personality.channel_pool[4].tx_code = personality.channel_pool[4].rx_code = 0;
+    personality.tonegate_table[0].set_tx({.value = 1148});
+    personality.tonegate_count = 1;
+    auto read = reader::convert_image_to_personality(
+                    writer::convert_personality_to_image(personality, RadioType::vortn).value())
+                    .value();
+    put_file(car, bytes_of(read));
+
+    terminal.type("<F2><F1><Enter*40><F4><Enter*40><Home><Enter><F1><Enter*90><F10>");
+    terminal.type("<F7><Enter*20>");
+    for (const char* option_screen :
+         {"<F1>", "<F2>", "<F3>", "<F4>", "<F5>", "<F6>", "<F7>", "<F8>"}) {
+        terminal.type(option_screen).type("<Enter*125><F10>");
+    }
+    terminal.type("<F10><F10><F1>y<F10>");
+    run_main_screen(editor);
+
+    auto saved = record_in<Personality>(car);
+    EXPECT_EQ(saved.modes[0].first_channel, 3) << "Detail has moved the run";
+    EXPECT_EQ(writer::convert_personality_to_image(saved, RadioType::vortn).value(),
+              writer::convert_personality_to_image(read, RadioType::vortn).value());
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,115 @@
+#include "editor/personality_screen.h"
+
+#include "editor_fixture.h"
+
+namespace editor {
+namespace {
+
+using namespace model;
+using namespace support;
+
+class PersonalityScreen : public EditorFixture {
+protected:
+    // Runs the script, and leaves without saving.
+    void edit() {
+        terminal.type("<F10><F2>");
+        edit_personality(editor, "CAR", [] {});
+    }
+
+    void fill_modes(int modes, std::size_t channels) {
+        for (int i = 0; i < modes; ++i) add_mode(personality, "SET", frequency_set(channels));
+    }
+};
+
+TEST_F(PersonalityScreen, SetNameLoadsAndDropsChannelsAndMovesTheBytesFree) {
+    put_set("COUNTY", frequency_set(8));
+    put_set("UHF", frequency_set(1, 455.0, 14));
+    terminal.expect("Bytes Free: 7975");
+    terminal.type("a<Less><Enter>").dismiss("Invalid  name.").type("<Ctrl-X>%s%n<Enter>");
+    terminal.type("none<Enter>").dismiss("Invalid Frequency Set");
+    terminal.type("<Ctrl-X>uhf<Enter>").dismiss("Frequency set invalid - split is OTHER.");
+    terminal.type("county<Enter>").expect("%S%N      COUNTY").expect("Bytes Free: 7808");
+    terminal.type("<Tab>").expect("Z40Z49").expect("Bytes Free: 7776");
+    terminal.type("<Left><Ctrl-X><Enter>").expect("Bytes Free: 7975");
+    edit();
+    EXPECT_EQ(personality.pool_channel_count, 0);
+    EXPECT_EQ(personality.modes[0].mode_name.view(), "%S%N");
+}
+
+TEST_F(PersonalityScreen, ColumnsComeAndGoWithTheChoicesAndTheCursorKeepsItsPlaceAcrossViews) {
+    fill_modes(1, 2);
+    terminal.type("<Enter*3><Tab*2>").expect_at({10, 37}, "Fixed").type("<Enter>");
+    terminal.type("3<Enter>").dismiss("Invalid P1 channel in mode 1, Channel not in set.");
+    terminal.type("1<Enter>").dismiss("Must have Scan On.");
+    terminal.type("<Ctrl-X><F4>").expect(" Scan ").expect_cursor({10, 38});
+    terminal.type("<Left><Tab>").expect_at({10, 43}, "Switch           Yes         ");
+    terminal.type("<Enter*2><Tab*2>").expect_at({10, 43}, "PTT       ALL    Yes");
+    terminal.type("<Shift-Tab>").expect_cursor({10, 53});
+    edit();
+    EXPECT_EQ(personality.modes[0].mode_selectors.initiation, InitiationType::ptt);
+}
+
+TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesTheWriter) {
+    const std::string sent = sandbox.root / "sent";
+    sandbox.install_script("Q7WRITE", "cp \"${0%/*}/TEMP\" " + sent);
+    fill_modes(1, 1);
+    terminal.type("<F4><Enter*2><Tab*2><Enter*2><Tab><Enter*2>");
+    terminal.type("<F5>").dismiss("Mode # 1  is invalid, it must contain a valid Korvex Id.");
+    terminal.type("70000<F5>").dismiss("Valid range for Korvex Id is 1 to 16383.");
+    terminal.type("<Ctrl-X>16383<F5><F1>");
+    edit();
+    EXPECT_EQ(record_in<Personality>(sent).modes[0].korvex_id, 16383);
+}
+
+TEST_F(PersonalityScreen, PagesReachOnlyAsFarAsTheFirstFreeSlot) {
+    fill_modes(16, 1);
+    terminal.type("<PgUp>").dismiss("Cannot page up.");
+    terminal.type("<PgDn>ninth<PgDn>")
+        .expect_at({10, 3}, "17")
+        .type("<PgDn>")
+        .dismiss("Cannot page down.");
+    edit();
+    EXPECT_EQ(personality.modes[8].mode_name.view(), "NINTH");
+}
+
+TEST_F(PersonalityScreen, InsertAndRemoveAlsoMoveARowThatHasNoSetYet) {
+    fill_modes(1, 2);
+    terminal.type("<Down>draft<Up><F2>").expect_at({11, 17}, "SET").expect_at({12, 7}, "DRAFT");
+    terminal.type("<Enter>none<F3><F3>")
+        .expect_at({10, 7}, "DRAFT        ")
+        .expect_at({11, 7}, "     ");
+    edit();
+    EXPECT_EQ(personality.pool_channel_count, 0);
+}
+
+TEST_F(PersonalityScreen, FullPersonalityTakesNoInsertAndCannotBeProgrammed) {
+    fill_modes(96, 5);
+    terminal.type("<F2>").dismiss("Maximum modes allowed exceeded.");
+    terminal.type("<F5>").dismiss("Can not write personality, size too large.");
+    terminal.type("<PgDn*11>").expect_at({17, 3}, "96").type("<PgDn>").dismiss("Cannot page down.");
+    edit();
+}
+
+TEST_F(PersonalityScreen, DetailNeedsASetAndKeepsItsEditsWhenThePoolIsFull) {
+    fill_modes(1, 1);
+    fill_modes(17, 30);
+    terminal.type("<F1>").dismiss("Must be on a frequency set field");
+    terminal.type("<Enter><F1><Down>more<Enter>156<Enter><F10>")
+        .dismiss("Maximum channels allowed exceeded.");
+    terminal.expect("MORE     156.0000").type("<F3><F10>").expect("Control Unit Personality");
+    terminal.type("<PgDn><PgDn><Down*2><Enter><F1>").dismiss("Must enter a frequency set name.");
+    edit();
+    EXPECT_EQ(personality.modes[0].first_channel, 511);
+    EXPECT_EQ(personality.channel_pool[510].channel_name.view(), "MORE");
+}
+
+TEST_F(PersonalityScreen, FailedCheckOnSavingReturnsToTheModes) {
+    terminal.type("<F8><F4>Unit 7<F10><F10><F1>")
+        .dismiss("Valid personalities must have at least one mode.");
+    terminal.expect(" Text ");
+    edit();
+    EXPECT_EQ(personality.radio_text[0].view(), "Unit 7");
+}
+
+}  // namespace
+}  // namespace editor

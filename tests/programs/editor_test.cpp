@@ -1,0 +1,148 @@
+// The editor with its companions, by keyboard on a pseudo-terminal.
+#include <gmock/gmock.h>
+
+#include "model/settings.h"
+#include "platform/files.h"
+#include "support/samples.h"
+#include "support/sandbox.h"
+#include "support/terminal_program.h"
+#include "support/test_radio.h"
+#include "text/strings.h"
+
+namespace {
+
+using namespace model;
+using namespace support;
+using platform::bytes_of;
+using testing::HasSubstr;
+
+class EditorProgram : public testing::Test {
+protected:
+    EditorProgram() {
+        sandbox.install_suite();
+        sandbox.configure("COM2", radio.device());
+    }
+
+    TerminalProgram& start() {
+        return program.emplace(sandbox.suite / "Q740", std::vector<std::string>{}, sandbox.start)
+            .wait_for("Mobile Radio Service Tools")
+            .wait_for("window help");
+    }
+
+    void choose_com2() { program->type("<F3><F1>2<F1><F10>"); }
+
+    // From the confirmation on, through the writer's own dialog.
+    void confirm_programming() {
+        program->wait_for("to COM2 and").type("<F1>").wait_for("Control Head:").type("<F1>");
+        program->wait_for("Write verified.");
+    }
+
+    // After a companion: header, form and key bar are all there again.
+    void wait_for_whole_screen(const std::string& form_text) {
+        program->wait_until("the whole screen, with " + form_text, [&] {
+            const auto screen = program->screen();
+            const auto shows = [&](const std::string& text) {
+                return screen.find(text) != std::string::npos;
+            };
+            return shows("Q-740 Control Unit Programming (4.0)") && shows(form_text) &&
+                   shows("window help") && !shows("Are you sure?") && !shows("Please");
+        });
+    }
+
+    void read_radio_into(const std::string& name) {
+        program->type("<F6>" + name)
+            .wait_for("to COM2 and")
+            .type("<F1>")
+            .wait_for("Converting Data");
+        wait_for_whole_screen(name);
+    }
+
+    void leave(std::string_view keys) {
+        EXPECT_EQ(program->type(keys).wait_for_exit(), 0);
+        EXPECT_TRUE(program->line_settings_are_as_found());
+    }
+
+    Sandbox sandbox;
+    TestRadio radio;
+    std::optional<TerminalProgram> program;
+};
+
+TEST_F(EditorProgram, GoesFromAnEmptyFolderToAProgrammedRadioAndItsReport) {
+    start();
+    choose_com2();
+    program->type("<F1><F1><Down><Right><F2><F4>").wait_for("150 - 174    Mhz");
+    program->type("fire<Enter>155.475<Enter><Enter>114.8<Enter><F10>county<F1><F10><F10>");
+    program->type("<F4>patrol<Enter>county<Enter>").wait_for("Bytes Free: 7924");
+    program->type("<F7><Down><Tab><F10><F5>");
+    confirm_programming();
+    wait_for_whole_screen("PATROL    COUNTY");
+    program->type("<F10>car<F1>");
+    read_radio_into("BACK");
+    program->type("<F3><F6><Tab><Tab>").wait_for("C:\\BACK.LST").type("<F1>");
+    wait_for_whole_screen("L1-C");
+    leave("<F10><F10>");
+
+    EXPECT_EQ(radio.commands(), "U G2 GB GA G9 U G2 GA G9");
+    EXPECT_THAT(names_in(sandbox.start),
+                testing::ElementsAre("BACK.740", "BACK.LST", "CAR.740", "QV"));
+    const auto report = contents_of(sandbox.start / "BACK.LST");
+    EXPECT_THAT(report, HasSubstr("Software: 42"));
+    EXPECT_THAT(report, HasSubstr("\r\n1  PATROL   SET_01   Disabl"));
+    EXPECT_THAT(report, HasSubstr("\r\n  1  FIRE     155.4750 155.4750 114.8 114.8 On  On "));
+    EXPECT_THAT(report, HasSubstr("Off Hook.............Scan\r\n"));
+    EXPECT_FALSE(fs::exists(sandbox.suite / "TEMP"));
+}
+
+TEST_F(EditorProgram, ProgramsFromTheListAndStampsTheFile) {
+    put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
+    start();
+    choose_com2();
+    program->type("<F5>");
+    confirm_programming();
+    wait_for_whole_screen("CAR");
+    leave("<F10>");
+    EXPECT_FALSE(record_in<Personality>(sandbox.start / "car.740").last_programmed.empty());
+}
+
+TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {
+    auto personality = new_personality();
+    for (int mode = 0; mode < 14; ++mode) add_mode(personality, "SET", frequency_set(32));
+    put_file(sandbox.start / "BIG.740", bytes_of(personality));
+    const auto paper = sandbox.root / "paper";
+    put_file(paper, "");
+    sandbox.configure("LPT2", paper);
+    const auto help_files = names_in(sandbox.suite / "HELP");
+
+    start().type("<F3><F6><Enter>2").wait_for("Printer No:  2").type("<F1>");
+    wait_for_whole_screen("L1-C");
+    program->type("<F6><Tab><F1>").wait_for("[PgDn]").type("<End>").wait_for("[PgUp]");
+    program->wait_until("the last page",
+                        [&] { return program->screen().find("[PgDn]") == std::string::npos; });
+    leave("<F10><F10><F10>");
+
+    const auto printed = contents_of(paper);
+    EXPECT_GT(std::ranges::count(printed, '\n'), 500);
+    EXPECT_THAT(printed, testing::StartsWith("\r\n   Personality: C:\\BIG.740\r\n"));
+    EXPECT_THAT(printed, testing::EndsWith("0-9 Tone Length......100   Msecs\r\n\r\n"));
+    EXPECT_THAT(program->output(), HasSubstr("Msecs"));
+    EXPECT_EQ(names_in(sandbox.suite / "HELP"), help_files);
+}
+
+TEST_F(EditorProgram, ChangesDirectoryAndExtensionPagesAndDeletes) {
+    const auto folder = sandbox.start / "north";
+    for (int number = 1; number <= 72; ++number) {
+        put_file(folder / text::format("n%02d.old", number), bytes_of(new_personality()));
+    }
+    start().type("<F3><F3><Ctrl-X>north<F1><F7>old<F1>").wait_for("N70");
+    program->type("<PgDn>").wait_for("N70        N71        N72");
+    program->type("<Right><F5><F1>y")
+        .wait_for("N70        N72     ")
+        .type("<PgUp>")
+        .wait_for("N01");
+    leave("<F10><F10>");
+
+    EXPECT_FALSE(fs::exists(folder / "n71.old"));
+    EXPECT_EQ(record_in<SettingsRecord>(sandbox.suite / "Q740.OVR").file_extension.view(), "OLD");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "services/companions.h"
+
+#include "support/screen_fixture.h"
+
+namespace services {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+class Companions : public ScreenFixture {
+protected:
+    const FilePlace place{"C:\\", "740"};
+    const std::string log = sandbox.root / "log";
+};
+
+TEST_F(Companions, WriterGetsATemporaryCopyThatIsGoneAfterwards) {
+    sandbox.install_script("Q7WRITE", "{ printf '%s ' \"$1\"; cat \"${0%/*}/TEMP\"; } >" + log);
+    terminal.expect("to COM2 and that the radio is turned").type("<F1>");
+    program_radio_from_memory("the record", "Z:", '2');
+    EXPECT_EQ(contents_of(log), "Z:\\temp. the record");
+    EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7WRITE", "host.conf"));
+}
+
+TEST_F(Companions, WriterIsNotStartedOnAFullDisk) {
+    sandbox.install_script("Q7WRITE", "touch " + log);
+    terminal.type("<F1>").dismiss("Cannot execute write - disk full");
+    {
+        const FullDisk full;
+        program_radio_from_memory(std::string(100, 'x'), "Z:", '1');
+    }
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7WRITE", "host.conf"));
+}
+
+TEST_F(Companions, FailedStartSaysWhyAndAsksAgainWithTheListsName) {
+    const auto writer = sandbox.suite / "Q7WRITE";
+    terminal.type("van<F1>").dismiss("Cannot execute write, No such file or directory.");
+    terminal.expect("Selected Filename:  CAR").then([&] { put_file(writer, "no program"); });
+    terminal.type("<F1>").dismiss("Cannot execute write, File access denied.");
+    terminal.then([&] { fs::permissions(writer, fs::perms::owner_all); });
+    terminal.type("<F1>").dismiss("Cannot execute write, Invalid executable file.");
+    terminal.then(
+        [&] { sandbox.install_script("Q7WRITE", "printf %s \"$1\" >" + log + "; exit 1"); });
+    terminal.type("van<F1>");
+    program_radio_from_file("CAR", place, "Z:", '1');
+    EXPECT_EQ(contents_of(log), "C:\\VAN.740");
+}
+
+TEST_F(Companions, ReadDialogKeepsTheTypedNameAfterARefusal) {
+    terminal.type("a.b<F1>").dismiss("File Name may not contain an extension");
+    terminal.type("new<F1>").dismiss("Cannot execute read, No such file or directory.");
+    terminal.expect("Enter Filename:  NEW").type("<F2>");
+    run_read_radio_dialog(place, "Z:", '1');
+}
+
+}  // namespace
+}  // namespace services
