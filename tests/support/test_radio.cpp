@@ -1,1 +1,177 @@
 #include "support/test_radio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace support {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t IMAGE_SIZE = 8192;
+constexpr std::size_t BYTES_BEFORE_UNPLUGGING = 100;
+constexpr auto BYTE_TIME = std::chrono::nanoseconds{std::chrono::seconds{10}} / 9600;
+
+}  // namespace
+
+struct TestRadio::State {
+    explicit State(RadioBehaviour wanted) : behaviour{wanted} {
+        std::array<char, 64> name{};
+        if (line < 0 || ::unlockpt(line) != 0 || ::ptsname_r(line, name.data(), name.size()) != 0) {
+            throw std::runtime_error{"no pseudo-terminal"};
+        }
+        device = name.data();
+        port = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios settings{};
+        ::tcgetattr(port, &settings);
+        ::cfmakeraw(&settings);
+        ::tcsetattr(port, TCSANOW, &settings);
+        thread = std::thread{[this] { run(); }};
+    }
+
+    ~State() {
+        stopping = true;
+        ::eventfd_write(alarm, 1);
+        thread.join();
+        for (const int descriptor : {line.load(), port, alarm}) ::close(descriptor);
+    }
+
+    bool wait_for(short event, int timeout_ms = -1) const {
+        std::array<pollfd, 2> watched{{{line, event, 0}, {alarm, POLLIN, 0}}};
+        ::poll(watched.data(), watched.size(), timeout_ms);
+        return (watched.front().revents & event) != 0;
+    }
+
+    bool is_running() const { return !stopping && line >= 0; }
+
+    void run() {
+        while (is_running()) {
+            if (!wait_for(POLLIN, 0)) {
+                wait_for(POLLIN);
+                wire_time = Clock::now();  // the wire has been idle until now
+            }
+            const std::lock_guard lock{mutex};
+            char byte = 0;
+            if (::read(line, &byte, 1) != 1) continue;
+            pass_byte_time();
+            receive(byte);
+        }
+    }
+
+    // Counted on from the last byte's time, not from now, so that late wake-ups do not add up.
+    void pass_byte_time() {
+        if (behaviour.paced) std::this_thread::sleep_until(wire_time += BYTE_TIME);
+    }
+
+    void receive(char byte) {
+        if (write_position < IMAGE_SIZE) {
+            memory[write_position++] = byte;
+            unplug_at(write_position);
+            return;
+        }
+        command += byte;
+        if (command == "G") return;
+        commands += (commands.empty() ? "" : " ") + command;
+        if (command == "U") send(handshake_reply());
+        if (command == "G2") send(identity_reply());
+        if (command == "GA") send(image_reply());
+        if (command == "GB") write_position = 0;
+        command.clear();
+    }
+
+    std::string handshake_reply() const {
+        switch (behaviour.fault) {
+            case Fault::silent: return "";
+            case Fault::other_kind: return "XX0100";
+            case Fault::noise: return "Q\xFF\x80\x37\xFE";
+            default: return "Q70100";
+        }
+    }
+
+    std::string identity_reply() const {
+        std::array<char, 5> digits{};
+        std::snprintf(digits.data(), digits.size(), "07%02X", behaviour.identity);
+        return digits.data();
+    }
+
+    std::string image_reply() const {
+        auto image = memory;
+        if (behaviour.fault == Fault::one_byte_short) image.pop_back();
+        if (behaviour.fault == Fault::one_bit_changed) image.back() ^= 1;
+        return image;
+    }
+
+    void send(const std::string& bytes) {
+        for (std::size_t sent = 0; sent < bytes.size() && is_running(); unplug_at(++sent)) {
+            pass_byte_time();
+            while (::write(line, &bytes[sent], 1) != 1 && is_running()) wait_for(POLLOUT);
+        }
+    }
+
+    void unplug_at(std::size_t position) {
+        if (behaviour.fault == Fault::unplugged && position == BYTES_BEFORE_UNPLUGGING) {
+            ::close(line.exchange(-1));
+        }
+    }
+
+    // Locks the radio once it has taken in all that has been sent to it.
+    std::unique_lock<std::mutex> settle() {
+        while (true) {
+            std::unique_lock lock{mutex};
+            if (!wait_for(POLLIN, 0)) return lock;
+            lock.unlock();
+            std::this_thread::yield();
+        }
+    }
+
+    const RadioBehaviour behaviour;
+    std::atomic<int> line = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int port = -1;  // held open, so that the line stays up between programs
+    const int alarm = ::eventfd(0, EFD_CLOEXEC);
+    std::filesystem::path device;
+
+    std::mutex mutex;
+    std::string memory = std::string(IMAGE_SIZE, '\xFF');
+    std::string commands;
+    std::string command;
+    std::size_t write_position = IMAGE_SIZE;
+    Clock::time_point wire_time = Clock::now();
+
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+TestRadio::TestRadio(RadioBehaviour behaviour) : state_{std::make_unique<State>(behaviour)} {}
+TestRadio::~TestRadio() = default;
+
+std::filesystem::path TestRadio::device() const { return state_->device; }
+
+std::string TestRadio::memory() const {
+    const auto lock = state_->settle();
+    return state_->memory;
+}
+
+void TestRadio::set_memory(std::string image) {
+    const auto lock = state_->settle();
+    image.resize(IMAGE_SIZE);
+    state_->memory = std::move(image);
+}
+
+std::string TestRadio::commands() const {
+    const auto lock = state_->settle();
+    return state_->commands;
+}
+
+}  // namespace support
