@@ -25,8 +25,9 @@ Descriptor Descriptor::open(const std::filesystem::path& path, int flags) {
 bool Descriptor::wait_for(short events, Time deadline) const {
     pollfd watched{.fd = number_, .events = events, .revents = 0};
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now()).count();
-        const int ready = ::poll(&watched, 1, std::max(static_cast<int>(left), 0));
+        const auto left = std::max(deadline - now(), Time::duration::zero());
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        const int ready = ::poll(&watched, 1, static_cast<int>(milliseconds));
         if (ready >= 0 || errno != EINTR) return ready > 0;
     }
 }

@@ -136,11 +136,13 @@ void make_directory(std::string_view dos_path) {
 
 std::vector<DirectoryEntry> list_directory(std::string_view dos_path) {
     const auto location = locate(dos_path);
-    if (!location) return {};
+    if (!location || !is_folder(on_host(*location))) return {};
     auto entries = read_folder(on_host(*location));
     std::erase_if(entries, [](const auto& entry) { return !text::is_short_name(entry.name); });
-    for (auto& entry : entries) entry.name = text::to_upper(entry.name);
+    // Of several spellings the one that sorts first is kept, as it is the one that paths lead to.
     std::ranges::sort(entries, {}, &DirectoryEntry::name);
+    for (auto& entry : entries) entry.name = text::to_upper(entry.name);
+    std::ranges::stable_sort(entries, {}, &DirectoryEntry::name);
     const auto same_name = [](const auto& a, const auto& b) { return a.name == b.name; };
     entries.erase(std::unique(entries.begin(), entries.end(), same_name), entries.end());
     if (!location->names.empty()) entries.insert(entries.begin(), {{".", true}, {"..", true}});

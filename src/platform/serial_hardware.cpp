@@ -166,6 +166,11 @@ bool wait_for_transmitter(SerialPort port, Time deadline) {
     return uart.line && uart.line->is_open() && uart.transmit(deadline);
 }
 
+bool drain_transmitter(SerialPort port) {
+    auto& line = uart_of(port).line;
+    return line && line->drain();
+}
+
 void discard_undelivered_bytes(SerialPort port) {
     Uart& uart = uart_of(port);
     uart.received.reset();

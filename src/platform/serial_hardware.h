@@ -92,6 +92,9 @@ bool wait_for_interrupt(SerialPort port, Time deadline);
 // Sleeps until the transmitter is empty. False at the deadline, or when the device is gone.
 bool wait_for_transmitter(SerialPort port, Time deadline);
 
+// Sleeps until the host has passed on what it has taken, as far as it tells. False when it cannot.
+bool drain_transmitter(SerialPort port);
+
 // Drops the bytes that have arrived and have not raised the handler yet.
 void discard_undelivered_bytes(SerialPort port);
 

@@ -22,6 +22,12 @@ constexpr std::pair<int, speed_t> SPEEDS[] = {
 
 constexpr tcflag_t WORD_SIZES[] = {CS5, CS6, CS7, CS8};
 
+constexpr std::chrono::milliseconds DRAIN_STEP{50};
+constexpr std::chrono::seconds DRAIN_GRACE{1};
+
+// The first byte of an answer is taken at once. Waking for each of the rest would cost too much.
+constexpr int BYTES_GATHERED = 8;
+
 termios raw_settings(termios settings, const LineFormat& format) {
     ::cfmakeraw(&settings);
     settings.c_iflag &= ~tcflag_t{IXON | IXOFF | IXANY | INPCK};
@@ -55,13 +61,8 @@ SerialLine::~SerialLine() {
     if (!is_open()) return;
     // No event is asked for: only a device that vanishes ends this wait early.
     device_.wait_for(0, idle_time());
-    int unsent = 0;
-    if (::ioctl(device_.number(), TIOCOUTQ, &unsent) == 0 && unsent > 0) {
-        // An answer made the line look idle too early, or it is stuck and would hold up the close.
-        constexpr std::chrono::milliseconds GRACE{50};
-        device_.wait_for(0, now() + unsent * byte_time_ + GRACE);
-        ::tcflush(device_.number(), TCOFLUSH);
-    }
+    // Output that is stuck would hold up the close.
+    if (queued_bytes() > 0 && !drain()) ::tcflush(device_.number(), TCOFLUSH);
     ::tcsetattr(device_.number(), TCSANOW, &found_settings_);
 }
 
@@ -85,6 +86,7 @@ bool SerialLine::send(std::uint8_t byte, Time deadline) {
     while (is_open()) {
         if (::write(device_.number(), &byte, 1) == 1) {
             idle_time_ = idle_time() + byte_time_;
+            next_read_time_ = {};
             return true;
         }
         if (!may_retry()) {
@@ -96,12 +98,22 @@ bool SerialLine::send(std::uint8_t byte, Time deadline) {
     return false;
 }
 
+bool SerialLine::drain() {
+    const Time limit = now() + queued_bytes() * byte_time_ + DRAIN_GRACE;
+    do {
+        if (device_.wait_for(0, now() + DRAIN_STEP)) give_up();
+    } while (queued_bytes() > 0 && now() < limit);
+    return is_open() && queued_bytes() == 0;
+}
+
 std::string SerialLine::receive(Time deadline) {
+    device_.wait_for(0, std::min(next_read_time_, deadline));
     std::array<char, 4096> bytes;
     while (is_open() && device_.wait_for(POLLIN, deadline)) {
         const auto count = ::read(device_.number(), bytes.data(), bytes.size());
         if (count > 0) {
             idle_time_ = {};  // an answer shows that the line has caught up
+            next_read_time_ = now() + BYTES_GATHERED * byte_time_;
             return {bytes.data(), static_cast<std::size_t>(count)};
         }
         if (count == 0 || !may_retry()) give_up();
@@ -112,6 +124,11 @@ std::string SerialLine::receive(Time deadline) {
 void SerialLine::discard_input() { ::tcflush(device_.number(), TCIFLUSH); }
 
 Time SerialLine::idle_time() const { return std::max(idle_time_, now()); }
+
+int SerialLine::queued_bytes() const {
+    int count = 0;
+    return ::ioctl(device_.number(), TIOCOUTQ, &count) == 0 ? count : 0;
+}
 
 void SerialLine::give_up() {
     device_.close();

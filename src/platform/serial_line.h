@@ -43,6 +43,9 @@ public:
     // Hands a byte to the host, waiting for room until the deadline at most.
     [[nodiscard]] bool send(std::uint8_t byte, Time deadline);
 
+    // Waits while the host admits to holding output. False when that is stuck, or the device goes.
+    [[nodiscard]] bool drain();
+
     // What has arrived; if nothing has, what arrives first before the deadline.
     std::string receive(Time deadline);
 
@@ -52,12 +55,14 @@ public:
     Time idle_time() const;
 
 private:
+    int queued_bytes() const;
     void give_up();
 
     Descriptor device_;
     termios found_settings_{};
     std::chrono::nanoseconds byte_time_{};
     Time idle_time_{};
+    Time next_read_time_{};
 };
 
 }  // namespace platform

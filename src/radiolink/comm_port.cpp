@@ -60,6 +60,10 @@ bool CommPort::send_string(std::string_view characters) const {
     return std::ranges::all_of(characters, [this](char c) { return send_byte(low_byte(c)); });
 }
 
+bool CommPort::finish_sending() const {
+    return is_open() && wait_transmitter_empty() && drain_transmitter(port_);
+}
+
 std::optional<std::uint8_t> CommPort::receive_byte(Centiseconds timeout) {
     if (is_open() && ring_.empty()) wait_for_interrupt(port_, line_idle_time(port_) + timeout);
     return ring_.take();

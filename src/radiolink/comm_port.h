@@ -31,6 +31,9 @@ public:
     bool send_byte(std::uint8_t byte) const;
     bool send_string(std::string_view characters) const;
 
+    // False when some of what has been sent is known not to have left.
+    bool finish_sending() const;
+
     // A time-out counts from when all that was sent can have left the wire.
     std::optional<std::uint8_t> receive_byte(Centiseconds timeout);
 

@@ -102,7 +102,9 @@ std::uint8_t RadioLink::receive_hexadecimal_byte() {
 
 bool RadioLink::send_binary_block(std::span<const std::uint8_t> image) {
     return port_.send_string(CMD_WRITE_IMAGE) &&
-           std::ranges::all_of(image, [this](std::uint8_t byte) { return port_.send_byte(byte); });
+           std::ranges::all_of(image,
+                               [this](std::uint8_t byte) { return port_.send_byte(byte); }) &&
+           port_.finish_sending();
 }
 
 LinkResult RadioLink::read_image_ga(std::span<std::uint8_t> image) {

@@ -128,6 +128,7 @@ struct TerminalProgram::State {
     std::unique_ptr<VTerm, decltype(&vterm_free)> emulator{nullptr, vterm_free};
     VTermScreenCallbacks callbacks{};
     std::string output;
+    std::size_t emulated = 0;  // bytes of the output
     std::deque<std::string> history;  // never empty: the last is the screen as it is now
     int bells = 0;
     bool escape_was_last = false;
@@ -179,12 +180,23 @@ struct TerminalProgram::State {
     }
 
     // In pieces that end where the cursor may jump, so that no text is overwritten unseen.
-    void emulate(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const auto piece = bytes.substr(0, bytes.find_first_of("\033\r\b", 1));
+    void emulate_new_output() {
+        while (emulated < output.size()) {
+            std::string piece =
+                output.substr(emulated, output.find_first_of("\033\r\b", emulated + 1) - emulated);
+            const auto length = piece.size();
+            if (piece.front() == ESCAPE) {
+                const auto command = piece.find_first_not_of("[0123456789", 1);
+                const bool is_last = emulated + length == output.size();
+                if (command == std::string::npos && is_last) return;  // the rest is still to come
+                // libvterm wraps too early after a "repeat" that ends beside the last column.
+                if (command != std::string::npos && command > 2 && piece[command] == 'b') {
+                    piece.replace(0, command + 1, std::stoul(piece.substr(2)), output[emulated - 1]);
+                }
+            }
             vterm_input_write(emulator.get(), piece.data(), piece.size());
             remember_screen();
-            bytes.remove_prefix(piece.size());
+            emulated += length;
         }
     }
 
@@ -192,10 +204,9 @@ struct TerminalProgram::State {
         std::array<char, 4096> buffer{};
         for (ssize_t count = 0;
              (count = ::read(master.number(), buffer.data(), buffer.size())) > 0;) {
-            const std::string_view bytes{buffer.data(), static_cast<std::size_t>(count)};
-            output += bytes;
-            emulate(bytes);
+            output.append(buffer.data(), static_cast<std::size_t>(count));
         }
+        emulate_new_output();
     }
 
     bool has_ended() {

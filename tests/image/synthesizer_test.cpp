@@ -1,0 +1,100 @@
+#include "image/synthesizer.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using namespace image;
+using namespace model;
+using enum Direction;
+using enum RadioType;
+
+TEST(Synthesizer, HasTheStepAndIntermediateFrequencyOfEachRadio) {
+    const struct {
+        Target target;
+        double mhz;
+        int step_class;
+        int tx_divisor;
+        int rx_divisor;
+    } cases[] = {
+        {{vortn, 2}, 30.0, 2, 6000, 10160},       {{miral_s, 5}, 45.0, 2, 9000, 11140},
+        {{vortn, 7}, 155.0, 2, 31000, 47440},     {{vortn, 7}, 155.00625, 3, 24801, 37953},
+        {{miral_s, 8}, 155.0, 2, 31000, 28860},   {{miral_vk, 6}, 140.0, 2, 28000, 37000},
+        {{miral_vk, 7}, 155.0, 2, 31000, 42500},  {{vortn, 9}, 410.0, 1, 32800, 26224},
+        {{miral_s, 19}, 500.0, 1, 40000, 39144},  {{miral_vk, 14}, 460.0, 0, 36800, 32200},
+        {{vortn, 20}, 851.0125, 1, 68081, 61505},
+    };
+    for (const auto& [target, mhz, step_class, tx_divisor, rx_divisor] : cases) {
+        SCOPED_TRACE(testing::PrintToString(target));
+        EXPECT_EQ(select_step_class(mhz, mhz, target), step_class);
+        const int prescaler = target.band_code == 20 ? 128 : 64;
+        for (const auto& [direction, divisor] :
+             {std::pair{transmit, tx_divisor}, {receive, rx_divisor}}) {
+            const SynthesizerWords words{divisor / prescaler, divisor % prescaler};
+            EXPECT_EQ(encode_synthesizer_words(mhz, direction, step_class, target), words);
+            EXPECT_NEAR(decode_synthesizer_words(words, direction, step_class, target), mhz, 1e-9);
+        }
+    }
+}
+
+TEST(Synthesizer, NoChannelOfAnyBandIsLostToRounding) {
+    for (BandCode band = 1; band <= 20; ++band) {
+        const double top = get_band_limits(band, receive)[0].high + 10.0;
+        for (const auto type : RADIO_TYPES) {
+            const Target target{type, band};
+            for (FrequencyCode code = 1; decode_channel_frequency(code, band) <= top; ++code) {
+                const double mhz = decode_channel_frequency(code, band);
+                if (!check_frequency(mhz, band, step_class_of(band), transmit, Limits::widened)) {
+                    continue;
+                }
+                const int step_class = select_step_class(mhz, mhz, target);
+                for (const auto direction : {transmit, receive}) {
+                    const auto words = encode_synthesizer_words(mhz, direction, step_class, target);
+                    const auto tuned =
+                        decode_synthesizer_words(words, direction, step_class, target);
+                    ASSERT_EQ(encode_channel_frequency(tuned, band), code) << mhz;
+                }
+            }
+        }
+    }
+}
+
+TEST(Synthesizer, AChannelOnTwoRastersIsRoundedDownToTheWiderOne) {
+    const Target target{vortn, 7};
+    EXPECT_EQ(select_step_class(155.005, 155.00625, target), 3);
+    EXPECT_EQ(select_step_class(155.00625, 155.005, target), 3);
+    EXPECT_EQ(encode_synthesizer_words(155.005, transmit, 3, target),
+              encode_synthesizer_words(155.0, transmit, 3, target));
+}
+
+TEST(RangeClass, RisesAtEachThreshold) {
+    // The highest frequency of each of the classes 0 to 2, to the next 5 kHz.
+    const std::tuple<RadioType, std::vector<BandCode>, std::array<double, 3>> cases[] = {
+        {vortn, {2}, {32.0, 35.0, 38.5}},
+        {vortn, {3}, {38.5, 42.0, 46.0}},
+        {vortn, {6}, {140.0, 144.0, 148.5}},
+        {vortn, {7}, {155.5, 161.5, 167.5}},
+        {vortn, {9, 11, 12}, {412.0, 421.0, 430.0}},
+        {vortn, {13, 14}, {447.0, 455.0, 462.0}},
+        {vortn, {15, 18, 19}, {480.0, 490.5, 501.0}},
+        {miral_vk, {6}, {137.995, 141.995, 146.995}},
+        {miral_vk, {7}, {154.995, 158.995, 165.995}},
+        {miral_vk, {9, 11, 12}, {407.995, 416.995, 425.995}},
+        {miral_vk, {13, 14}, {445.995, 451.995, 459.995}},
+    };
+    for (const auto& [type, bands, highest] : cases) {
+        for (const auto band : bands) {
+            for (int range_class = 0; const double mhz : highest) {
+                EXPECT_EQ(classify_frequency(mhz, {type, band}), range_class) << mhz;
+                EXPECT_EQ(classify_frequency(mhz + 0.005, {type, band}), ++range_class) << mhz;
+            }
+        }
+    }
+    EXPECT_EQ(classify_frequency(825.9875, {vortn, 20}), 0);
+    EXPECT_EQ(classify_frequency(826.0, {vortn, 20}), 3);
+    EXPECT_EQ(classify_frequency(136.0, {miral_s, 6}), 3);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "model/bands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace model {
+namespace {
+
+TEST(FrequencyCodes, CountStepsAboveTheBandsBase) {
+    const std::tuple<double, BandCode, FrequencyCode> cases[] = {
+        {155.0, 7, 12000}, {453.2625, 14, 10610}, {403.0, 9, 8000}, {851.0125, 20, 4401},
+        {806.0, 0, 1},     {420.0, 34, 8000},     {29.7, 35, 8000}, {0.0, 7, 0},
+    };
+    for (const auto& [mhz, band, code] : cases) {
+        EXPECT_EQ(encode_channel_frequency(mhz, band), code) << mhz;
+        EXPECT_NEAR(decode_channel_frequency(code, band), mhz, 1e-9);
+    }
+    EXPECT_EQ(encode_channel_frequency(-155.0, 7), 0);
+    EXPECT_EQ(encode_channel_frequency(935.0125, 32), 732250 % 65536);
+    EXPECT_FALSE(is_codable(935.0125, 32));
+    EXPECT_FALSE(is_codable(140.0, 7));
+    EXPECT_TRUE(is_codable(140.00125, 7));
+}
+
+TEST(FrequencyCodes, EveryCodeSurvivesDecodingAndEncoding) {
+    for (BandCode band = 0; band <= 34; ++band) {
+        int changed = 0;
+        for (FrequencyCode code = 0xFFFF; code > 0; --code) {
+            changed += encode_channel_frequency(decode_channel_frequency(code, band), band) != code;
+        }
+        EXPECT_EQ(changed, 0) << +band;
+    }
+}
+
+TEST(FrequencyCheck, RefusesWhatIsOutOfRangeOrOffTheRaster) {
+    using enum Direction;
+    using enum Limits;
+    constexpr std::string_view OK = "", RANGE = "Frequency out of range.",
+                               RASTER = "Invalid channel spacing.";
+    const std::tuple<double, BandCode, Direction, Limits, std::string_view> cases[] = {
+        {815.0, 20, transmit, normal, OK},       {815.0, 20, receive, normal, RANGE},
+        {824.9875, 20, transmit, normal, OK},    {824.99, 20, transmit, normal, RANGE},
+        {860.0, 20, transmit, normal, OK},       {896.0125, 32, transmit, normal, OK},
+        {150.0, 7, receive, normal, OK},         {145.0, 7, receive, normal, RANGE},
+        {145.0, 7, receive, widened, OK},        {184.0, 7, receive, widened, OK},
+        {184.005, 7, receive, widened, RANGE},   {140.0, 7, receive, widened, RANGE},
+        {150.0, 7, receive, widened, RANGE},     {140.8, 8, receive, widened, RANGE},
+        {800.0, 20, transmit, widened, OK},      {800.0, 0, transmit, widened, RANGE},
+        {875.0, 20, transmit, widened, RANGE},   {150.005, 6, receive, normal, OK},
+        {151.00625, 8, receive, normal, OK},     {150.00625, 6, receive, normal, OK},
+        {150.0025, 7, receive, normal, RASTER},  {42.00625, 5, receive, normal, RASTER},
+        {403.00625, 9, receive, normal, RASTER}, {403.005, 9, receive, normal, RASTER},
+    };
+    for (const auto& [mhz, band, direction, limits, reason] : cases) {
+        const auto verdict = check_frequency(mhz, band, step_class_of(band), direction, limits);
+        EXPECT_EQ(verdict.message, reason) << mhz << " in band " << +band;
+        EXPECT_EQ(verdict.accepted, reason.empty()) << mhz;
+    }
+}
+
+TEST(FrequencyCheck, RoundingRefusesNoChannelOfAnyBand) {
+    for (BandCode band = 0; band <= 34; ++band) {
+        const auto step_class = step_class_of(band);
+        const auto step_hz = std::lround(get_channel_spacing(step_class) * 1e6);
+        for (const auto [low, high] : get_band_limits(band, Direction::transmit)) {
+            for (auto hz = std::lround(low * 1e6); hz <= std::lround(high * 1e6); hz += step_hz) {
+                ASSERT_TRUE(check_frequency(static_cast<double>(hz) / 1e6, band, step_class,
+                                            Direction::transmit, Limits::normal))
+                    << hz;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace model

@@ -1,0 +1,103 @@
+#include "model/tonegate.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/digital_codes.h"
+
+namespace model {
+namespace {
+
+TEST(TonegateField, LeavesTheTextThatItChecked) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* left;
+        Limits limits = Limits::normal;
+    };
+    const Case cases[] = {
+        {"", true, ""},
+        {"67.0", true, "67.0"},
+        {"210.7", true, "210.7"},
+        {"66.9", false, "66.9"},
+        {"210.8", false, "210.8"},
+        {"50.0", true, "50.0", Limits::widened},
+        {"255.0", true, "255.0", Limits::widened},
+        {"49.9", false, "49.9", Limits::widened},
+        {"255.1", false, "255.1", Limits::widened},
+        {"67", true, "67"},
+        {"340", true, "340"},
+        {"024", false, "024"},
+        {"65559", false, "65559"},  // 23 in 16 bits
+        {"23A", false, "23A"},
+        {"+23", false, "+23"},
+        {"I023", false, "I023"},
+        {"000", false, ""},
+        {"ABC", false, ""},
+        {".5", false, ""},
+        {" 23", true, "23"},
+        {"1 14", true, "114"},
+        {"6 7.0", true, "67.0"},
+        {"1 2", false, "12"},
+    };
+    for (const auto& [typed, accepted, left, limits] : cases) {
+        std::string field = typed;
+        const auto verdict = check_tonegate_field(field, limits);
+        EXPECT_EQ(verdict.accepted, accepted) << typed;
+        EXPECT_EQ(verdict.message, accepted ? "" : "Invalid tonegate entered") << typed;
+        EXPECT_EQ(field, left) << typed;
+    }
+}
+
+TEST(TonegatePacking, TheDecimalPointTellsAToneFromACode) {
+    const std::pair<const char*, Tonegate> cases[] = {
+        {"114.8", {1148, false}}, {"67.0", {670, false}}, {"023", {23, true}}, {"", {0, false}}};
+    for (const auto& [shown, packed] : cases) {
+        EXPECT_EQ(pack_tonegate(shown), packed) << shown;
+        EXPECT_EQ(unpack_tonegate(packed), shown);
+    }
+    for (Tonegate tone{.value = 500}; tone.value <= 2550; ++tone.value) {
+        ASSERT_EQ(pack_tonegate(unpack_tonegate(tone)), tone) << tone.value;
+    }
+}
+
+TEST(SignallingToneField, TakesDigitsFrom250To3000) {
+    constexpr std::string_view RANGE = "Invalid tone, valid range is 250 - 3000";
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"", ""},       {"250", ""},     {"3000", ""},
+        {"249", RANGE}, {"3001", RANGE}, {"300.", "Invalid character entered in field."}};
+    for (const auto& [typed, reason] : cases) {
+        EXPECT_EQ(check_signalling_tone_field(typed).message, reason) << typed;
+    }
+}
+
+TEST(DigitalCodes, HaveAValueForEitherPolarity) {
+    const std::tuple<std::uint16_t, int, int> cases[] = {
+        {23, 19, 39},  {766, 19, 39},  {36, 30, 122}, {363, 243, 100}, {446, 3, 173},
+        {467, 3, 173}, {526, 10, 213}, {24, 0, 0},    {0, 0, 0},
+    };
+    for (const auto& [code, normal, inverted] : cases) {
+        EXPECT_EQ(get_tonegate_octal(code), normal) << code;
+        EXPECT_EQ(get_tonegate_octal(code, Polarity::inverted), inverted) << code;
+    }
+    EXPECT_EQ(find_tonegate_code_by_octal(0, Polarity::normal), 0);
+    EXPECT_EQ(find_tonegate_code_by_octal(2, Polarity::inverted), 0);
+}
+
+TEST(DigitalCodes, ComeBackFromARadioAsTheLowestCodeOfTheirWord) {
+    std::set<std::uint16_t> words;
+    for (std::uint16_t code = 0; code <= 777; ++code) {
+        if (get_tonegate_octal(code) == 0) continue;
+        const auto through_radio = [&](Polarity polarity) {
+            return find_tonegate_code_by_octal(get_tonegate_octal(code, polarity), polarity);
+        };
+        EXPECT_LE(through_radio(Polarity::normal), code);
+        EXPECT_EQ(through_radio(Polarity::inverted), through_radio(Polarity::normal)) << code;
+        words.insert(through_radio(Polarity::normal));
+    }
+    EXPECT_EQ(words.size(), 104U);
+}
+
+}  // namespace
+}  // namespace model

@@ -1,0 +1,121 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "platform/descriptor.h"
+#include "support/sandbox.h"
+
+namespace platform {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+struct Files : testing::Test {
+    Files() { put_file(car, "old contents"); }
+
+    Sandbox sandbox;
+    const fs::path car = sandbox.start / "car.740";
+};
+
+TEST_F(Files, ReplacedFileKeepsItsHostNameAndMode) {
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+    fs::permissions(car, mode);
+
+    EXPECT_EQ(replace_file("CAR.740", "new"), WriteStatus::done);
+    EXPECT_EQ(replace_file("van.740", "van"), WriteStatus::done);
+
+    EXPECT_EQ(contents_of(car), "new");
+    EXPECT_EQ(fs::status(car).permissions(), mode);
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("VAN.740", "car.740"));
+}
+
+TEST_F(Files, FullDiskLeavesTheOldFileAndNothingElse) {
+    for (const char* name : {"CAR.740", "NEW.740"}) {
+        const auto status = [&] {
+            const FullDisk full;
+            return replace_file(name, std::string(1000, 'x'));
+        }();
+        EXPECT_EQ(status, WriteStatus::disk_full) << name;
+    }
+    EXPECT_EQ(contents_of(car), "old contents");
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
+}
+
+TEST_F(Files, LinksAreFollowedAlsoToAFileYetToBeMade) {
+    fs::create_symlink("../my fleet v1.2/car.740", sandbox.suite / "OLD");
+    fs::create_symlink("van.740", sandbox.start / "NEW");
+
+    EXPECT_EQ(replace_file(R"(Z:\OLD)", "car"), WriteStatus::done);
+    EXPECT_EQ(replace_file("NEW", "van"), WriteStatus::done);
+
+    EXPECT_EQ(contents_of(car), "car");
+    EXPECT_EQ(contents_of(sandbox.start / "van.740"), "van");
+    EXPECT_TRUE(fs::is_symlink(sandbox.suite / "OLD"));
+}
+
+TEST_F(Files, ReadOnlyFileIsNeitherReplacedNorDeleted) {
+    fs::permissions(car, fs::perms::owner_read);
+    EXPECT_EQ(replace_file("CAR.740", "new"), WriteStatus::cannot_open);
+    EXPECT_FALSE(delete_file("CAR.740"));
+    EXPECT_EQ(contents_of(car), "old contents");
+
+    fs::permissions(car, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(delete_file("CAR.740"));
+    EXPECT_FALSE(fs::exists(car));
+}
+
+TEST_F(Files, PathsThatLeadToNoFileCannotBeOpened) {
+    fs::create_directory(sandbox.start / "DIR");
+    fs::create_symlink("LOOP", sandbox.start / "LOOP");
+    for (const char* path : {"DIR", "LOOP", R"(MISSING\CAR.740)", R"(D:\CAR.740)", ""}) {
+        EXPECT_EQ(replace_file(path, "new"), WriteStatus::cannot_open) << path;
+        EXPECT_EQ(read_file(path), std::nullopt) << path;
+    }
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("DIR", "LOOP", "car.740"));
+}
+
+TEST_F(Files, PipeIsWrittenInPlaceAndNotWaitedFor) {
+    const auto pipe = sandbox.start / "PIPE";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(check_file_length("PIPE", 50), ReadStatus::wrong_length);
+
+    const auto far_end = Descriptor::open(pipe, O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(replace_file("PIPE", "report"), WriteStatus::done);
+    std::array<char, 16> received{};
+    EXPECT_EQ(::read(far_end.number(), received.data(), received.size()), 6);
+    EXPECT_STREQ(received.data(), "report");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(Files, RecordChangesOnlyForASoundFileOfItsExactLength) {
+    using Record = std::array<char, 4>;
+    const auto is_sound = [](const Record& record) { return record[0] != '!'; };
+    const std::pair<const char*, ReadStatus> cases[] = {{"abc", ReadStatus::wrong_length},
+                                                        {"abcde", ReadStatus::wrong_length},
+                                                        {"!bcd", ReadStatus::damaged},
+                                                        {"abcd", ReadStatus::done}};
+    for (const auto& [bytes, status] : cases) {
+        put_file(car, bytes);
+        Record record{'k', 'e', 'p', 't'};
+        EXPECT_EQ(read_record("CAR.740", record, is_sound), status) << bytes;
+        EXPECT_EQ(bytes_of(record), status == ReadStatus::done ? bytes : "kept");
+    }
+}
+
+TEST_F(Files, TemporaryFilesTakeFreeNamesAndGoWithTheirScope) {
+    {
+        const TemporaryFile first{unique_file_name(R"(C:\)", "PR")};
+        ASSERT_EQ(replace_file(first.path(), "report"), WriteStatus::done);
+        EXPECT_NE(unique_file_name(R"(C:\)", "PR"), first.path());
+    }
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
+}
+
+}  // namespace
+}  // namespace platform

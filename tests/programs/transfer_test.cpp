@@ -1,0 +1,51 @@
+// The writer and the reader as a shell starts them.
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "support/samples.h"
+#include "support/sandbox.h"
+#include "support/terminal_program.h"
+#include "support/test_radio.h"
+
+namespace {
+
+using namespace support;
+
+class TransferPrograms : public testing::Test {
+protected:
+    TransferPrograms() {
+        sandbox.install_suite();
+        put_file(sandbox.start / "car.740", platform::bytes_of(personality_with_modes({20, 3})));
+    }
+
+    Sandbox sandbox;
+};
+
+TEST_F(TransferPrograms, WriteIsVerifiedAtTheWiresTrueSpeed) {
+    const TestRadio radio{{.paced = true}};
+    sandbox.configure("COM1", radio.device());
+    TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
+    writer.wait_for("Control Head:").type("<F1>").wait_for("Write verified.");
+    EXPECT_EQ(writer.wait_for_exit(), 1);
+    EXPECT_EQ(radio.commands(), "U G2 GB GA G9");
+}
+
+TEST_F(TransferPrograms, NameARefusedDeviceAfterTheScreenHasEnded) {
+    sandbox.configure("COM1", "/dev/null");
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"new.740"}, sandbox.start};
+    for (const char* message : {"Failed to initialize", "Check Connections", "Failed to Restore"}) {
+        reader.wait_for(message).type("<Enter>");
+    }
+    EXPECT_EQ(reader.wait_for_exit(), 1);
+    EXPECT_THAT(reader.screen(), testing::HasSubstr("/dev/null: "));
+    EXPECT_FALSE(fs::exists(sandbox.start / "new.740"));
+}
+
+TEST_F(TransferPrograms, GiveAUsageLineWithoutAFile) {
+    for (const std::string name : {"Q7WRITE", "Q7READ"}) {
+        TerminalProgram program{sandbox.suite / name, {}, sandbox.start};
+        EXPECT_EQ(program.wait_for("Usage: " + name + " FILE [/H]").wait_for_exit(), 1);
+    }
+}
+
+}  // namespace

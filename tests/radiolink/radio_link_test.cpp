@@ -1,0 +1,52 @@
+#include "radiolink/radio_link.h"
+
+#include "support/screen_fixture.h"
+#include "support/test_radio.h"
+
+namespace radiolink {
+namespace {
+
+using namespace support;
+
+class Exchanges : public ScreenFixture {
+protected:
+    LinkResult read_from(const TestRadio& radio, int family = LINK_FAMILY) {
+        sandbox.configure("COM1", radio.device());
+        CommPort port{platform::SerialPort::com1};
+        port.open_comm_port();
+        RadioLink link{port, family};
+        const auto result = link.read_radio(image);
+        identity = link.identity();
+        return result;
+    }
+
+    std::array<std::uint8_t, 8192> image{};
+    int identity = 0;
+};
+
+TEST_F(Exchanges, HandshakeGivesUpAfterTwelveProbesOrAtOnceOnAnotherKind) {
+    const std::pair<Fault, const char*> cases[] = {{Fault::silent, "U U U U U U U U U U U U"},
+                                                   {Fault::noise, "U U U U U U U U U U U U"},
+                                                   {Fault::other_kind, "U"}};
+    for (const auto& [fault, commands] : cases) {
+        const TestRadio radio{{.fault = fault}};
+        terminal.dismiss("Error - Check Connections. Recycle power on radio.");
+        EXPECT_EQ(read_from(radio), LINK_NO_CONTACT);
+        EXPECT_EQ(radio.commands(), commands);
+    }
+}
+
+TEST_F(Exchanges, TheKindOfRadioIsASettingAndTheIdentityIsHexadecimal) {
+    sandbox.configure("RADIO_KIND_ID", "XX");
+    EXPECT_EQ(read_from(TestRadio{{.fault = Fault::other_kind, .identity = 0xF9}}), LINK_DONE);
+    EXPECT_EQ(identity, 249);
+}
+
+TEST_F(Exchanges, AnUnknownFamilyIsRefusedBeforeAnythingIsSent) {
+    const TestRadio radio;
+    for (const int family : {0, 21, 26}) EXPECT_EQ(read_from(radio, family), LINK_BAD_FAMILY);
+    EXPECT_EQ(radio.commands(), "");
+}
+
+}  // namespace
+}  // namespace radiolink

@@ -1,0 +1,213 @@
+// Images made by hand, also such as the writer never makes. Those that it does make are read in
+// tests/robustness/round_trip_test.cpp.
+#include "reader/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+#include "model/soundness.h"
+
+namespace {
+
+using namespace model;
+using image::Block;
+using image::block_offset;
+using image::set_block_offset;
+using reader::convert_image_to_personality;
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A VORTN of 150 to 174 MHz. Its blocks lie far apart, and are zero but for the counts.
+class Radio {
+public:
+    explicit Radio(const Bytes& channel_counts = {1}) {
+        for (std::size_t offset = 0x1F00; const auto block : image::BLOCK_CHAIN) {
+            move(block, offset -= 0x200);
+        }
+        put(Block::option_block, 0, {7, 0, low_byte(channel_counts.size())});
+        put(Block::mode_counts, 0, channel_counts);
+    }
+
+    Radio& put(Block block, std::size_t place, const Bytes& bytes) {
+        std::ranges::copy(bytes, &memory[block_offset(memory, block) + place]);
+        return *this;
+    }
+
+    Radio& move(Block block, std::size_t offset) {
+        set_block_offset(memory, block, offset);
+        return *this;
+    }
+
+    bool is_valid() const { return convert_image_to_personality(memory).has_value(); }
+    Personality read() const { return convert_image_to_personality(memory).value(); }
+
+    image::RadioImage memory{};
+};
+
+TEST(ReadImage, TheRunsFollowEachOtherInTheOrderOfTheModes) {
+    const auto personality = Radio{{3, 0, 2}}.put(Block::override_bitmap, 0, {0x08}).read();
+    EXPECT_EQ(personality.pool_channel_count, 5);
+    EXPECT_EQ(personality.modes[0].first_channel, 1);
+    EXPECT_EQ(personality.modes[1].first_channel, 4);
+    EXPECT_EQ(personality.modes[2].first_channel, 4);
+    EXPECT_EQ(personality.modes[2].set_name.view(), "SET_03");
+    EXPECT_TRUE(personality.modes[3].set_name.empty());
+    EXPECT_TRUE(personality.channel_pool[3].channel_flags[tonegate_override]);
+}
+
+TEST(ReadImage, ChannelRecordsGiveFrequenciesAndTheTimeOut) {
+    const auto personality =
+        Radio{{3}}
+            .put(Block::channel_records, 0, {0x0A, 0x27, 0x09, 0, 0x04, 0x2F, 0x81, 0})
+            .put(Block::channel_records, 8, {0x0F, 0xFF, 0xFB, 0, 0x0A, 0xFF, 0xFB, 0})
+            .put(Block::channel_records, 16, {0x0A, 0x27, 0x09, 0, 0x00, 0x2F, 0x81, 0})
+            .read();
+    const auto& pool = personality.channel_pool;
+    EXPECT_EQ(pool[0].rx_code, 12000);  // 155 MHz
+    EXPECT_EQ(pool[0].tx_code, 12000);
+    EXPECT_EQ(pool[0].channel_flags.bits, 1 << ste_enabled);
+    EXPECT_EQ(pool[1].rx_code, 0);
+    EXPECT_EQ(pool[1].tx_code, 0);
+    EXPECT_FALSE(pool[1].channel_flags[cct_enabled]);  // it has a CCT code, but cannot transmit
+    EXPECT_TRUE(pool[2].channel_flags[cct_enabled]);
+    EXPECT_EQ(personality.cct_minutes, 2);
+}
+
+TEST(ReadImage, TheTonegateTableGivesTonesAndCodes) {
+    const auto table = Radio{}
+                           .put(Block::option_block, 1, {3})
+                           .put(Block::tonegate_rx_codes, 0, {0x00, 0x00, 0x00, 0x01, 0x31, 0x02})
+                           .put(Block::tonegate_tx_codes, 0, {0x00, 0x00, 0x00, 0x01, 0x00, 0x01})
+                           .read()
+                           .tonegate_table;
+    EXPECT_EQ(table[0].rx(), Tonegate{});
+    EXPECT_EQ(table[1].rx(), Tonegate{1984});
+    EXPECT_EQ(table[2].rx(), (Tonegate{47, true}));
+    EXPECT_FALSE(table[1].tonegate_flags[tonegate_ste]);
+    EXPECT_TRUE(table[2].tonegate_flags[tonegate_ste]);  // a digital code always has it
+}
+
+TEST(ReadImage, OfTwoModeBitsThatContradictEachOtherOneWins) {
+    using enum InitiationType;
+    using enum PriorityProgramming;
+    using enum SignallingType;
+    const std::tuple<std::uint8_t, std::uint8_t, ModeSelectors> cases[] = {
+        {0x00, 0x00, ModeSelectors{disabled, by_switch, user, user}},
+        {0x0A, 0x13, ModeSelectors{z40z49, hookswitch, fixed, fixed}},
+        {0x1E, 0x37, ModeSelectors{korvex, ptt, selected_channel, selected_channel}}};
+    for (const auto& [option_bits, signalling_bits, selectors] : cases) {
+        const auto personality = Radio{}
+                                     .put(Block::mode_options, 0, {option_bits})
+                                     .put(Block::mode_signalling, 7, {signalling_bits})
+                                     .read();
+        EXPECT_EQ(std::bit_cast<std::uint8_t>(personality.modes[0].mode_selectors),
+                  std::bit_cast<std::uint8_t>(selectors));
+    }
+}
+
+TEST(ReadImage, NewerOptionsCountOnlyWhereTheImageIsMarkedAsHavingThem) {
+    Radio radio;
+    radio.put(Block::option_block, 3, {7}).put(Block::option_block, 9, {125, 25, 75});
+    radio.put(Block::option_block, 0x16, {4, 5, 6}).put(Block::option_block, 0x1B, {0x02});
+    auto personality = radio.read();
+    EXPECT_EQ(personality.display_timeout, 3);
+    EXPECT_EQ(personality.emergency_tone1_ms, 2500);
+    EXPECT_EQ(personality.dtmf_star_hash_length, 0);
+
+    radio.put(Block::option_block, 7, {0x08}).put(Block::option_block, 0x15, {0x80});
+    personality = radio.read();
+    EXPECT_EQ(personality.emergency_tone1_ms, 5000);
+    EXPECT_EQ(personality.emergency_tone_delay_ms, 1000);
+    EXPECT_EQ(personality.emergency_tone2_ms, 3000);
+    EXPECT_EQ(personality.dtmf_star_hash_length, 5);
+}
+
+TEST(ReadImage, TwoBlocksMayBeAbsent) {
+    Radio radio;
+    radio.move(Block::signalling_tones, 0).move(Block::korvex_bitmaps, 0);
+    std::fill_n(radio.memory.begin(), 8, 0xFF);
+    const auto personality = radio.read();
+    EXPECT_EQ(personality.korvex_send_on, SendOn::key);
+    EXPECT_FALSE(personality.channel_pool[0].channel_flags[korvex_enabled]);
+    EXPECT_EQ(personality.channel_pool[0].tone1_hz, 0);
+}
+
+TEST(ReadImage, SecondKeyCodesAndAmbiguousSirenBitsHaveAMeaning) {
+    const auto personality =
+        Radio{}.put(Block::key_lights, 2, {1, 2, 4, 24}).put(Block::key_lights, 43, {0xC0}).read();
+    const auto& keys = personality.scan_keypad;
+    EXPECT_EQ((std::array{keys[8], keys[7], keys[11], keys[6]}),
+              key_functions("DSB", "DSB", "HOM", "SPR"));
+    EXPECT_EQ(personality.siren_lights[0].siren_function, SirenFunction::lights_only);
+}
+
+TEST(ReadImage, TheBandHasTheReadersOwnText) {
+    const std::pair<std::uint8_t, std::string_view> cases[] = {
+        {1, "29.7  -  36"}, {7, "150  - 174"}, {20, "806 - 870"}, {21, ""}};
+    for (const auto& [band, text] : cases) {
+        EXPECT_EQ(Radio{}.put(Block::option_block, 0, {band}).read().band_split_text.view(), text);
+    }
+}
+
+TEST(ReadImage, EachLimitMayBeReachedButNotBroken) {
+    const auto with_option = [](std::size_t place, std::uint8_t value) {
+        return Radio{}.put(Block::option_block, place, {value});
+    };
+    const auto with_channels = [](const Bytes& counts) {
+        return Radio{counts}
+            .move(Block::name_area, 1)
+            .move(Block::channel_records, 1)
+            .move(Block::signalling_tones, 0);
+    };
+    const Bytes full(16, 32);
+    Bytes overfull = full;
+    overfull.push_back(1);
+    const std::tuple<const char*, Radio, Radio> cases[] = {
+        {"lowest band", with_option(0, 1), with_option(0, 0)},
+        {"highest band", with_option(0, 21), with_option(0, 22)},
+        {"tonegates", with_option(1, 14), with_option(1, 15)},
+        {"modes", with_channels(Bytes(96)), with_channels(Bytes(97))},
+        {"channels of a mode", Radio{{32}}, Radio{{33}}},
+        {"channels", with_channels(full), with_channels(overfull)},
+        {"key code", Radio{}.put(Block::key_lights, 26, {33}),
+         Radio{}.put(Block::key_lights, 26, {34})},
+        {"end of a block", Radio{}.move(Block::channel_records, 8192 - 8),
+         Radio{}.move(Block::channel_records, 8192 - 7)},
+    };
+    for (const auto& [limit, reached, broken] : cases) {
+        EXPECT_TRUE(reached.is_valid()) << limit;
+        EXPECT_FALSE(broken.is_valid()) << limit;
+    }
+}
+
+TEST(ReadImage, ABlankRadioIsRefused) {
+    image::RadioImage memory{};
+    EXPECT_FALSE(convert_image_to_personality(memory));
+    memory.fill(0xFF);
+    EXPECT_FALSE(convert_image_to_personality(memory));
+}
+
+TEST(ReadImage, EveryBlockThatIsReadMustEndInsideTheImage) {
+    for (const auto block : image::BLOCK_CHAIN) {
+        Radio radio{{9, 1}};
+        radio.put(Block::option_block, 1, {2}).put(Block::option_block, 7, {1});
+        EXPECT_EQ(radio.move(block, 8191).is_valid(), block == Block::checksum)
+            << static_cast<int>(block);
+    }
+}
+
+TEST(ReadImage, NoiseWithinTheLimitsGivesAPersonalityThatTheEditorTakes) {
+    std::mt19937 random{740};
+    for (int round = 0; round < 200; ++round) {
+        Radio radio;
+        std::generate_n(radio.memory.begin(), image::IMAGE_DIRECTORY_OFFSET,
+                        [&] { return low_byte(random()); });
+        radio.put(Block::option_block, 0, {low_byte(1 + round % 21), 14, 2});
+        radio.put(Block::mode_counts, 0, {32, 17}).put(Block::key_lights, 0, Bytes(27));
+        ASSERT_TRUE(is_editable_personality(radio.read())) << round;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "reader/reader_program.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "support/memory_terminal.h"
+#include "support/sandbox.h"
+#include "support/test_radio.h"
+
+namespace reader {
+namespace {
+
+using namespace support;
+
+class ReaderProgram : public testing::Test {
+protected:
+    ReaderProgram() { put_file(file, "old"); }
+
+    // Gives what the radio was sent.
+    std::string run(Fault fault, const std::string& option = "",
+                    const std::string& path = "C:\\CAR.740") {
+        const TestRadio radio{{.fault = fault}};
+        sandbox.configure("COM1", radio.device());
+        std::optional<FullDisk> full;
+        if (disk_is_full) full.emplace();
+        EXPECT_EQ(run_reader_program({"Z:\\Q7READ.EXE", path, option}, terminal), 1);
+        return radio.commands();
+    }
+
+    Sandbox sandbox;
+    MemoryTerminal terminal;
+    const fs::path file = sandbox.start / "CAR.740";
+    bool disk_is_full = false;
+};
+
+TEST_F(ReaderProgram, SendsNothingAfterNoOrForAnInvalidName) {
+    terminal.expect("File exists. Press 'Y' to overwrite, 'N' to quit.").type("xn");
+    EXPECT_EQ(run(Fault::none), "");
+    terminal.dismiss("Invalid File Name");
+    EXPECT_EQ(run(Fault::none, "", "C:\\A+B"), "");
+}
+
+TEST_F(ReaderProgram, KeepsTheOldFileWhateverGoesWrong) {
+    const std::tuple<Fault, const char*, const char*> cases[] = {
+        {Fault::other_kind, "Error - Check Connections.", "U G9"},
+        {Fault::one_byte_short, "Read failed. Check Connection.", "U G2 GA G9"},
+        {Fault::unplugged, "Read failed. Check Connection.", "U G2 GA"},
+        {Fault::none, "Radio data is not valid.", "U G2 GA G9"},  // it is erased
+    };
+    for (const auto& [fault, message, commands] : cases) {
+        terminal.type("y").dismiss(message);
+        EXPECT_EQ(run(fault), commands);
+        EXPECT_EQ(contents_of(file), "old");
+    }
+}
+
+TEST_F(ReaderProgram, RawModeStoresAnyImageWholeOrSaysWhyNot) {
+    terminal.dismiss("Could not open file");
+    run(Fault::none, "/H", "C:\\" + std::string(60, 'D') + "\\CAR.740");
+
+    disk_is_full = true;
+    terminal.type("y").dismiss("Could not save file - disk full");
+    run(Fault::none, "/H");
+    EXPECT_EQ(contents_of(file), "old");
+
+    disk_is_full = false;
+    terminal.type("Y");
+    run(Fault::none, "/h");
+    EXPECT_TRUE(contents_of(file) == std::string(8192, '\xFF'));
+}
+
+}  // namespace
+}  // namespace reader

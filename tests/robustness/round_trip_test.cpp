@@ -1,0 +1,221 @@
+// A personality goes through the writer's conversion and the serial link into the test radio, and
+// comes back through the reader's conversion.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "model/defaults.h"
+#include "platform/files.h"
+#include "radiolink/radio_link.h"
+#include "reader/conversion.h"
+#include "support/memory_terminal.h"
+#include "support/samples.h"
+#include "support/sandbox.h"
+#include "support/test_radio.h"
+#include "text/strings.h"
+#include "ui/screen.h"
+#include "writer/band_split.h"
+#include "writer/conversion.h"
+
+namespace {
+
+using namespace model;
+using namespace radiolink;
+using namespace support;
+
+constexpr Tonegate TONEGATES[] = {{670}, {23, true}, {2107}, {500}, {526, true}, {1099}, {719}};
+
+// The nth of a row of channels that differ in all that the radio keeps.
+PoolChannel surviving_channel(std::size_t n, BandCode band) {
+    const auto steps = static_cast<double>(n);
+    const double spacing = step_class_of(band) == StepClass::khz_5_or_6_25 && n % 2 == 1
+                               ? 0.00625
+                               : get_channel_spacing(step_class_of(band));
+    PoolChannel channel{};
+    channel.channel_name = text::format("CH %05zu", n);
+    const double lowest = get_band_limits(band, Direction::transmit)[0].low;
+    const double highest = get_band_limits(band, Direction::receive)[0].high;
+    channel.tx_code = encode_channel_frequency(lowest + 7 * steps * spacing, band);
+    channel.rx_code = encode_channel_frequency(highest - 9 * steps * spacing, band);
+    channel.set_tx(TONEGATES[n % 7]);
+    channel.set_rx(TONEGATES[n % 5]);
+    channel.channel_flags[tonegate_override] = n % 3 == 0;
+    channel.channel_flags[scan_member] = n % 5 < 2;
+    channel.channel_flags[korvex_enabled] = n % 7 < 3;
+    channel.channel_flags[cct_enabled] = n % 4 == 1;
+    channel.channel_flags[ste_enabled] =
+        n % 2 == 0 && !(channel.tx().digital && channel.rx().digital);
+    if (n % 4 == 2) channel.tx_code = 0;
+    return channel;
+}
+
+void add_surviving_mode(Personality& personality, std::uint8_t channels, ModeSelectors selectors,
+                        Flags<ModeFlag> flags) {
+    auto& mode = personality.modes[personality.mode_count++];
+    mode.mode_name = text::format("PATROL %d", personality.mode_count);
+    mode.set_name.overwrite(text::format("SET_%02d", personality.mode_count));
+    mode.first_channel = low_word(personality.pool_channel_count + 1);
+    mode.channel_count = mode.home_channel = channels;
+    mode.mode_selectors = selectors;
+    mode.mode_flags = flags;
+    if (selectors.p1_programming != PriorityProgramming::selected_channel) mode.p1_channel = 1;
+    if (selectors.p2_programming != PriorityProgramming::selected_channel) mode.p2_channel = 2;
+    if (selectors.signalling == SignallingType::korvex) mode.korvex_id = low_word(499 * channels);
+    for (auto& channel : channels_of(personality, mode)) {
+        const auto n = personality.pool_channel_count++;
+        channel = surviving_channel(n, personality.band_code);
+        if (selectors.signalling != SignallingType::z40z49) continue;
+        channel.tone1_hz = low_word(250 + n);
+        channel.tone2_hz = low_word(3000 - n);
+    }
+}
+
+// One that uses every block, and holds nothing that the radio would lose.
+Personality surviving_personality(BandCode band) {
+    using enum InitiationType;
+    using enum PriorityProgramming;
+    using enum SignallingType;
+    using ModeFlags = Flags<ModeFlag>;
+    auto personality = new_personality(band);
+    add_surviving_mode(personality, 32, ModeSelectors{korvex, ptt, fixed, selected_channel},
+                       ModeFlags::with(emergency_enabled, ptt_all));
+    add_surviving_mode(personality, 19, ModeSelectors{z40z49, hookswitch, selected_channel, user},
+                       ModeFlags::with(emergency_enabled, with_tonegate));
+    add_surviving_mode(personality, 3, ModeSelectors{korvex, ptt, user, fixed}, ModeFlags::with());
+    add_surviving_mode(personality, 16, ModeSelectors{disabled, by_switch, user, user},
+                       ModeFlags::with(emergency_enabled));
+
+    personality.tonegate_count = MAX_TONEGATES;
+    for (std::size_t i = 0; auto& entry : personality.tonegate_table) {
+        entry.tonegate_id = text::format("T%02zu", i);
+        entry.set_tx(TONEGATES[i % 7]);
+        entry.set_rx(TONEGATES[i % 5]);
+        entry.tonegate_flags[tonegate_ste] = i++ % 2 == 0 || entry.rx().digital;
+    }
+
+    // From one band to the next, every option is turned over.
+    const bool odd = band % 2 == 1;
+    personality.option_flags1.bits = odd ? 0xAA : 0x54;
+    personality.option_flags2.bits = odd ? 0xAB : 0x54;
+    personality.option_flags3.bits = odd ? 0x51 : 0x88;
+    personality.custom_options[CUSTOM_OPTION_1] = odd;
+    personality.siren_auto_volume[auto_volume_enabled] = odd;
+    personality.alert_tone = odd ? AlertTone::ramp : AlertTone::all;
+    personality.cct_minutes = odd ? 1 : 2;
+    personality.squelch_level = odd ? 12 : DEFAULT_SQUELCH_LEVEL;
+    set_emergency_lengths(personality,
+                          odd ? EmergencyLengths{10200, 40, 80} : EmergencyLengths{20, 5100, 60});
+    std::iota(keypad_of(personality).begin(), keypad_of(personality).end(), odd ? 7 : 0);
+
+    personality.emergency_tone1_hz = 433;
+    personality.emergency_tone2_hz = 2175;
+    personality.fnc_secondary = FncFunction::dtmf;
+    personality.fnc_tertiary = FncFunction::status;
+    personality.dtmf_digit_length = 8;
+    personality.korvex_send_on = SendOn::both;
+    personality.korvex_repeat_count = 200;
+    personality.korvex_attack_delay = 9;
+    personality.vrs_beep_interval = 15;
+    personality.siren_lights[2].siren_function = SirenFunction::manual;
+    personality.siren_lights[3].siren_function = SirenFunction::hi_lo;
+    personality.siren_lights[9].siren_function = SirenFunction::air_horn;
+    personality.siren_lights[9].outputs_4_9.bits = 0xA5;
+    return personality;
+}
+
+// But for the band's text, of which the reader has its own.
+testing::AssertionResult are_alike(const Personality& found, Personality expected) {
+    expected.band_split_text = found.band_split_text;
+    const auto bytes = platform::bytes_of(found);
+    const auto [one, other] = std::ranges::mismatch(bytes, platform::bytes_of(expected));
+    if (one == bytes.end()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "byte " << one - bytes.begin() << " is "
+                                       << +low_byte(*one) << ", not " << +low_byte(*other);
+}
+
+class RoundTrip : public testing::Test {
+protected:
+    RoundTrip() { sandbox.configure("COM1", radio.device()); }
+
+    Personality there_and_back(Personality personality, RadioType type) {
+        const ui::UiScope screen{terminal};
+        const auto sent = writer::convert_personality_to_image(personality, type).value();
+        converse([&](RadioLink& link) {
+            return link.write_radio(sent) == LINK_DONE && link.verify_radio(sent);
+        });
+        image::RadioImage received{};
+        converse([&](RadioLink& link) { return link.read_radio(received) == LINK_DONE; });
+        return reader::convert_image_to_personality(received).value();
+    }
+
+private:
+    static void converse(const std::function<bool(RadioLink&)>& exchange) {
+        CommPort port{platform::SerialPort::com1};
+        ASSERT_TRUE(port.open_comm_port());
+        RadioLink link{port, LINK_FAMILY};
+        EXPECT_TRUE(exchange(link));
+        link.end_conversation();
+    }
+
+    TestRadio radio;
+    Sandbox sandbox;
+    MemoryTerminal terminal;
+};
+
+TEST_F(RoundTrip, EveryRadioTypeAndBandComesBack) {
+    const std::pair<RadioType, std::vector<BandCode>> radios[] = {
+        {RadioType::vortn, {2, 3, 6, 7, 9, 11, 12, 13, 14, 15, 18, 19, 20}},
+        {RadioType::miral_s, {1, 4, 5, 6, 8, 9, 14, 16, 19}},
+        {RadioType::miral_vk, {6, 7, 9, 11, 12, 13, 14}}};
+    for (const auto& [type, bands] : radios) {
+        for (const auto band : bands) {
+            const auto personality = surviving_personality(band);
+            EXPECT_TRUE(are_alike(there_and_back(personality, type), personality))
+                << "type " << static_cast<int>(type) << ", band " << +band;
+        }
+    }
+}
+
+TEST_F(RoundTrip, AReplacedBandComesBackWithItsFrequencies) {
+    auto personality = surviving_personality(5);
+    ASSERT_TRUE(writer::check_band_split(personality, RadioType::vortn));
+    const auto back = there_and_back(personality, RadioType::vortn);
+    EXPECT_EQ(back.band_code, 3);
+    EXPECT_NEAR(decode_channel_frequency(back.channel_pool[0].tx_code, 3), 42.0, 1e-9);
+    EXPECT_NEAR(decode_channel_frequency(back.channel_pool[0].rx_code, 3), 50.0, 1e-9);
+}
+
+TEST_F(RoundTrip, WhatTheRadioDoesNotKeepIsLostOrFilledIn) {
+    auto sent = surviving_personality(6);
+    auto expected = sent;
+
+    sent.radio_text[0] = "CAR 54";
+    sent.last_programmed = "07/04/93";
+    sent.custom_options[9] = true;
+    sent.squelch_level = 12;  // the squelch is variable
+    sent.dtmf_attack_delay = sent.mic_ptt_deviation = 0;
+    sent.system_keypad[0] = DISABLED_KEY;  // it is a Scan unit
+    sent.modes[0].set_name = "COUNTY";
+    sent.modes[0].p2_channel = 3;  // P2 is the selected channel
+    sent.modes[1].korvex_id = 77;
+    sent.modes[1].mode_flags = Flags<ModeFlag>::with(with_tonegate, ptt_all);
+    sent.tonegate_table[1].tonegate_flags[tonegate_ste] = false;  // digital
+
+    auto& pool = sent.channel_pool;
+    pool[0].tone1_hz = 1000;
+    pool[0].tx_code += 2;         // 2.5 kHz off the grid
+    pool[1].set_tx({340, true});  // another name of 023
+    pool[1].channel_flags[ste_enabled] = true;
+    pool[2].channel_flags[cct_enabled] = true;  // it cannot transmit
+
+    sent.modes[0].mode_name = "Ab1";
+    expected.modes[0].mode_name = "A\"1     ";
+    pool[33].channel_name.clear();
+    expected.channel_pool[33].channel_name = "CHAN 02 ";
+    sent.tonegate_table[0].tonegate_id = "A";
+    expected.tonegate_table[0].tonegate_id = "A  ";
+
+    EXPECT_TRUE(are_alike(there_and_back(sent, RadioType::vortn), expected));
+}
+
+}  // namespace

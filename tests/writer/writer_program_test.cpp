@@ -1,0 +1,173 @@
+#include "writer/writer_program.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "model/settings.h"
+#include "platform/files.h"
+#include "support/memory_terminal.h"
+#include "support/samples.h"
+#include "support/sandbox.h"
+#include "support/test_radio.h"
+
+namespace writer {
+namespace {
+
+using namespace model;
+using namespace support;
+using platform::bytes_of;
+
+constexpr const char* NO_CONTACT = "Error - Check Connections. Recycle power on radio.";
+
+class WriterProgram : public testing::Test {
+protected:
+    WriterProgram() {
+        connect({});
+        put_file(file, bytes_of(personality));
+        terminal.on_paint = [this] { shown += terminal.row(12); };
+    }
+
+    void connect(RadioBehaviour behaviour, const char* port = "COM1") {
+        sandbox.configure(port, radio.emplace(behaviour).device());
+    }
+
+    void run(const std::string& option = "") {
+        EXPECT_EQ(run_writer_program({"Z:\\Q7WRITE.EXE", "C:\\CAR.740", option}, terminal), 1);
+    }
+
+    bool file_is_unchanged() const { return contents_of(file) == bytes_of(personality); }
+
+    Sandbox sandbox;
+    MemoryTerminal terminal;
+    std::string shown;  // every message line
+    std::optional<TestRadio> radio;
+    Personality personality = personality_with_modes({2});
+    const fs::path file = sandbox.start / "CAR.740";
+};
+
+TEST_F(WriterProgram, StampsTheDateTheNewBandAndTheDtmfDefaultsIntoTheFile) {
+    personality.dtmf_star_hash_length = 0;
+    put_file(file, bytes_of(personality));
+    terminal.expect("VORTN").type("<Tab>").expect("MIRAL S").type("<F1>");
+    run();
+    EXPECT_THAT(shown,
+                testing::ContainsRegex("Converting control unit data.*handshake sequence.*"
+                                       "Writing radio.*Verifying the write.*Write verified"));
+    EXPECT_EQ(radio->commands(), "U G2 GB GA G9");
+
+    const auto stamped = record_in<Personality>(file);
+    EXPECT_THAT(stamped.last_programmed.str(),
+                testing::MatchesRegex("[01][0-9]/[0-3][0-9]/[0-9]{2}"));
+    EXPECT_EQ(stamped.band_code, 8);
+    EXPECT_EQ(stamped.channel_pool[0].tx_code, 11360);  // (155 - 140.8) / 0.00125
+    EXPECT_EQ(stamped.dtmf_star_hash_length, 10);
+}
+
+TEST_F(WriterProgram, LeavesTheFileAloneWithoutAHandshake) {
+    for (const auto fault : {Fault::silent, Fault::other_kind, Fault::noise}) {
+        connect({.fault = fault});
+        terminal.type("<F1>").dismiss(NO_CONTACT);
+        run();
+        EXPECT_TRUE(file_is_unchanged());
+    }
+}
+
+TEST_F(WriterProgram, LeavesTheFileAloneWhenTheImageCouldNotBeSent) {
+    terminal.on_paint = [&] {
+        if (terminal.shows("Writing radio personality.")) radio.reset();
+    };
+    terminal.type("<F1>").dismiss(NO_CONTACT);
+    run();
+    EXPECT_TRUE(file_is_unchanged());
+}
+
+// The host may have taken the whole image before the radio goes, and then the verification tells.
+TEST_F(WriterProgram, EndsInAnErrorWhenTheRadioIsUnpluggedInMidTransfer) {
+    connect({.fault = Fault::unplugged});
+    terminal.type("<F1>").then([&] {
+        if (terminal.shows(NO_CONTACT)) {
+            terminal.dismiss(NO_CONTACT);
+        } else {
+            terminal.dismiss("Read failed. Check Connection.").dismiss("Error in verify.");
+        }
+    });
+    run();
+    EXPECT_EQ(record_in<Personality>(file).mode_count, 1);
+}
+
+TEST_F(WriterProgram, ReportsAVerificationThatFails) {
+    connect({.fault = Fault::one_bit_changed});
+    terminal.type("<F1>").dismiss("Error in verify.");
+    run();
+
+    connect({.fault = Fault::one_byte_short});
+    terminal.type("<F1>").dismiss("Read failed. Check Connection.").dismiss("Error in verify.");
+    run();
+    EXPECT_EQ(radio->commands(), "U G2 GB GA G9");
+    EXPECT_FALSE(record_in<Personality>(file).last_programmed.empty());
+}
+
+TEST_F(WriterProgram, FullDiskCostsTheStampButNeitherTheFileNorTheVerification) {
+    terminal.type("<F1>");
+    {
+        const FullDisk full;
+        run();
+    }
+    EXPECT_THAT(shown,
+                testing::ContainsRegex("Could not update last date programmed.*Write verified"));
+    EXPECT_TRUE(file_is_unchanged());
+}
+
+TEST_F(WriterProgram, ReadsAReadOnlyPersonalityAndTakesThePortFromReadOnlySettings) {
+    auto settings = default_settings('C');
+    settings.com_port = '2';
+    put_file(sandbox.suite / "Q740.OVR", bytes_of(settings));
+    for (const auto& path : {file, sandbox.suite / "Q740.OVR"})
+        fs::permissions(path, fs::perms::owner_read);
+    sandbox.configure("COM1", "none");
+    connect({}, "COM2");
+    terminal.type("<F1>");
+    run();
+    EXPECT_THAT(shown, testing::HasSubstr("Write verified."));
+    EXPECT_TRUE(file_is_unchanged());
+}
+
+TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
+    const auto run_on = [&](auto spoil) {
+        auto spoilt = personality;
+        spoil(spoilt);
+        put_file(file, bytes_of(spoilt));
+        run();
+    };
+    terminal.dismiss("Incorrect file type.");
+    run_on([](Personality& spoilt) { spoilt.pool_channel_count = 3; });
+    terminal.dismiss("Incorrect file type.");
+    run_on([](Personality& spoilt) { spoilt.scan_keypad[0] = 30; });
+    terminal.dismiss("Personality size is too large.");
+    run_on([](Personality& spoilt) { spoilt.option_flags3[size_exceeded] = true; });
+
+    put_file(file, "too short");
+    terminal.type("<F1>").dismiss("Band split invalid for VORTN").type("<F2>");
+    run();
+    terminal.dismiss("Incorrect file type.");
+    run("/H");
+    fs::remove(file);
+    terminal.dismiss("File does not exist.");
+    run();
+    EXPECT_EQ(radio->commands(), "");
+}
+
+TEST_F(WriterProgram, SendsARawImageAsItStands) {
+    std::string image;
+    for (int i = 0; i < 8192; ++i) image += static_cast<char>(i * 7);
+    put_file(file, image);
+    terminal.type("<F1>");
+    run("/h");
+    EXPECT_THAT(shown, testing::HasSubstr("Writing hex file to radio."));
+    EXPECT_TRUE(radio->memory() == image);
+    EXPECT_TRUE(contents_of(file) == image);
+}
+
+}  // namespace
+}  // namespace writer
