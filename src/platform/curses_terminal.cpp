@@ -303,8 +303,9 @@ private:
         std::setlocale(LC_CTYPE, "");
         is_utf8_ = std::string_view{nl_langinfo(CODESET)} == "UTF-8";
         catch_fatal_signals();
-        use_env(FALSE);  // the window's true size, not LINES and COLUMNS
-        use_tioctl(TRUE);
+        // The window's true size counts. use_env(FALSE) would also stop ncurses following a resize.
+        ::unsetenv("LINES");
+        ::unsetenv("COLUMNS");
         screen_ = newterm(nullptr, stdout, stdin);
         if (screen_ == nullptr) return false;
         if (capability("cup").empty()) {

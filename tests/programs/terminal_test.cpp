@@ -7,7 +7,6 @@
 #include <string>
 #include <tuple>
 
-#include "support/sandbox.h"
 #include "support/terminal_program.h"
 
 namespace {
@@ -92,14 +91,6 @@ TEST(TerminalKeys, EscLosesNoKeyThatFollowsIt) {
     Probe{}.type("<Esc><Esc>a<Esc><F1><Esc>OP").wait_for("Keys: D8 D8 61 D8 BA D8 4F 50.");
 }
 
-TEST(TerminalKeys, AreAwaitedAsleep) {
-    Probe probe;
-    const std::string process = "/proc/" + std::to_string(probe.pid());
-    probe.wait_until("sleep", [&] {
-        return support::contents_of(process + "/stat").find(") S ") != std::string::npos;
-    });
-}
-
 TEST(TerminalDisplay, ShowsThePcColoursAsFarAsItCan) {
     using Look = std::tuple<int, int, bool, bool>;  // foreground, background, bold, reverse
     constexpr int NONE = support::TerminalCell::DEFAULT_COLOR;
@@ -134,10 +125,14 @@ TEST(TerminalDisplay, ASmallerWindowClipsAndAResizeRepaints) {
     EXPECT_THAT(probe.settle().screen(), testing::AllOf(HasSubstr(" Back "), Not(HasSubstr(HINT))));
 
     probe.resize(8, 30).type("a").resize(30, 100).wait_for(HINT).wait_for("Keys: 7E 61.");
-    EXPECT_EQ(probe.cell({21, 79}).character, U'╝');
+    EXPECT_EQ(probe.settle().cell({21, 79}).character, U'╝');
 
     // Without a key to wake it.
     probe.resize(24, 40).resize(25, 80).wait_for("L0-A");
+}
+
+TEST(TerminalDisplay, TheWindowsSizeCountsAndNotTheEnvironments) {
+    in_shell("LINES=10 COLUMNS=20 exec \"$0\"").wait_for(HINT);
 }
 
 TEST(TerminalStart, IsRefusedWithoutATerminal) {

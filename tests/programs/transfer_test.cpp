@@ -30,6 +30,23 @@ TEST_F(TransferPrograms, WriteIsVerifiedAtTheWiresTrueSpeed) {
     EXPECT_EQ(radio.commands(), "U G2 GB GA G9");
 }
 
+TEST_F(TransferPrograms, ReaderBringsBackWhatTheWriterSent) {
+    const TestRadio radio{{.identity = 200}};
+    sandbox.configure("COM1", radio.device());
+    TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
+    EXPECT_EQ(writer.wait_for("Control Head:").type("<F1>").wait_for_exit(), 1);
+
+    // A host path is taken as it stands, and only "/H" itself asks for the raw image.
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"../back.740", "/H1"}, sandbox.start};
+    EXPECT_EQ(reader.wait_for("Converting Data").wait_for_exit(), 1);
+    EXPECT_EQ(radio.commands(), "U G2 GB GA G9 U G2 GA G9");
+
+    const auto back = record_in<model::Personality>(sandbox.start / "../back.740");
+    EXPECT_EQ(back.software_version, 200);
+    EXPECT_EQ(back.mode_count, 2);
+    EXPECT_EQ(back.pool_channel_count, 23);
+}
+
 TEST_F(TransferPrograms, NameARefusedDeviceAfterTheScreenHasEnded) {
     sandbox.configure("COM1", "/dev/null");
     TerminalProgram reader{sandbox.suite / "Q7READ", {"new.740"}, sandbox.start};

@@ -1,4 +1,4 @@
-// The fixture of a test that needs both a screen and files.
+// The fixture of a test with a screen in memory, on a machine of its own.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -13,6 +13,8 @@ namespace support {
 class ScreenFixture : public testing::Test {
 protected:
     ScreenFixture() { ui::set_help_directory("Z:\\HELP"); }
+
+    int attribute_at(ui::Position position) const { return terminal.cell(position).attribute; }
 
     Sandbox sandbox;
     MemoryTerminal terminal;

@@ -128,7 +128,7 @@ struct TerminalProgram::State {
     std::unique_ptr<VTerm, decltype(&vterm_free)> emulator{nullptr, vterm_free};
     VTermScreenCallbacks callbacks{};
     std::string output;
-    std::size_t emulated = 0;  // bytes of the output
+    std::size_t emulated = 0;         // bytes of the output
     std::deque<std::string> history;  // never empty: the last is the screen as it is now
     int bells = 0;
     bool escape_was_last = false;
@@ -191,7 +191,8 @@ struct TerminalProgram::State {
                 if (command == std::string::npos && is_last) return;  // the rest is still to come
                 // libvterm wraps too early after a "repeat" that ends beside the last column.
                 if (command != std::string::npos && command > 2 && piece[command] == 'b') {
-                    piece.replace(0, command + 1, std::stoul(piece.substr(2)), output[emulated - 1]);
+                    piece.replace(0, command + 1, std::stoul(piece.substr(2)),
+                                  output[emulated - 1]);
                 }
             }
             vterm_input_write(emulator.get(), piece.data(), piece.size());

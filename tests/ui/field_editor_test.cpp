@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/form_loop.h"
 
 namespace ui {
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 constexpr Position FIRST{1, 2};
 constexpr Position SECOND{2, 2};
 
-struct FieldEditor : ScreenFixture {
+struct FieldEditor : support::ScreenFixture {
     // Runs the form with this field, and another below it.
     Key run(FormField field) {
         form.fields = {std::move(field), text_field(SECOND, 8, other)};

@@ -1,11 +1,11 @@
 #include "ui/form_loop.h"
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace ui {
 namespace {
 
-using FormLoop = ScreenFixture;
+using FormLoop = support::ScreenFixture;
 
 // With the window at the screen's corner, a field's position is also the cursor's.
 constexpr Corners AT_ORIGIN{0, 0, 15, 60};

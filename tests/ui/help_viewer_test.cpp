@@ -1,7 +1,6 @@
 #include "ui/help_viewer.h"
 
-#include "screen_fixture.h"
-#include "support/sandbox.h"
+#include "support/screen_fixture.h"
 #include "ui/form_loop.h"
 
 namespace ui {
@@ -11,9 +10,7 @@ constexpr Position WIDE_TOP{6, 2};
 constexpr Position NARROW_TOP{6, 22};
 constexpr Position STATUS{20, 2};
 
-struct HelpViewer : ScreenFixture {
-    HelpViewer() { set_help_directory("Z:\\HELP"); }
-
+struct HelpViewer : support::ScreenFixture {
     void put(const std::string& name, std::string_view contents) const {
         support::put_file(sandbox.suite / "HELP" / name, contents);
     }
@@ -23,8 +20,6 @@ struct HelpViewer : ScreenFixture {
         terminal.type("<F10>");
         show_help_file("text.hlp", size);
     }
-
-    support::Sandbox sandbox;
 };
 
 std::string numbered_lines(int count, const std::string& line_end = "\n") {

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "screen_fixture.h"
 #include "support/keystrokes.h"
+#include "support/screen_fixture.h"
 
 namespace ui {
 namespace {
 
 using Codes = std::vector<int>;
 
-struct Keys : ScreenFixture {
+struct Keys : support::ScreenFixture {
     Codes codes_of(std::string_view script) {
         Codes codes;
         for (const auto stroke : support::keystrokes(script)) {

@@ -1,11 +1,11 @@
 #include "ui/message_box.h"
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace ui {
 namespace {
 
-using MessageBox = ScreenFixture;
+using MessageBox = support::ScreenFixture;
 
 TEST_F(MessageBox, EachKindHasItsPromptBeepAndWait) {
     struct Case {

@@ -1,10 +1,10 @@
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/soft_keys.h"
 
 namespace ui {
 namespace {
 
-struct Screen : ScreenFixture {
+struct Screen : support::ScreenFixture {
     static void refresh_elsewhere() { refresh(Window{{10, 0, 10, 0}}); }
 };
 

@@ -73,6 +73,14 @@ TEST_F(WriterProgram, LeavesTheFileAloneWithoutAHandshake) {
     }
 }
 
+TEST_F(WriterProgram, GoesOnToItsEndWithoutAPort) {
+    sandbox.configure("COM1", "none");
+    terminal.dismiss("Failed to initialize Comm Port.").type("<F1>").dismiss(NO_CONTACT);
+    terminal.dismiss("Failed to Restore initialized Comm Port.");
+    run();
+    EXPECT_TRUE(file_is_unchanged());
+}
+
 TEST_F(WriterProgram, LeavesTheFileAloneWhenTheImageCouldNotBeSent) {
     terminal.on_paint = [&] {
         if (terminal.shows("Writing radio personality.")) radio.reset();
