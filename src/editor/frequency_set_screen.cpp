@@ -248,7 +248,6 @@ private:
         if (row.rx_tonegate_text.empty() && row.tx_tonegate_text.view() != accepted.view()) {
             switch_ste_on_for_first_tone(row.tx_tonegate_text, accepted);
             row.rx_tonegate_text = row.tx_tonegate_text.view();
-            last_accepted().rx_tonegate_text = row.rx_tonegate_text;
         }
         accept_tonegate(row.tx_tonegate_text, accepted);
     }

@@ -23,7 +23,7 @@ public:
         return *this;
     }
     File& text(std::size_t offset, std::string_view characters) {
-        bytes_.replace(offset, characters.size(), characters);
+        characters.copy(&bytes_.at(offset), characters.size());
         return *this;
     }
 
