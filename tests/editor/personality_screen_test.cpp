@@ -103,6 +103,18 @@ TEST_F(PersonalityScreen, DetailNeedsASetAndKeepsItsEditsWhenThePoolIsFull) {
     EXPECT_EQ(personality.channel_pool[510].channel_name.view(), "MORE");
 }
 
+// A radio can fill all 512 entries, and can have a mode without channels.
+TEST_F(PersonalityScreen, DetailNeverLeadsIntoASetThatCannotBeLeft) {
+    fill_modes(1, 0);
+    fill_modes(16, 32);
+    terminal.type("<Enter><F1>").dismiss("Maximum channels allowed exceeded.");
+    terminal.type("<Down><F1>").expect("Frequency Set Definition");
+    terminal.type("<F10>").expect("Control Unit Personality");
+    edit();
+    EXPECT_EQ(personality.pool_channel_count, 512);
+    EXPECT_EQ(personality.modes[1].first_channel, 481);
+}
+
 TEST_F(PersonalityScreen, FailedCheckOnSavingReturnsToTheModes) {
     terminal.type("<F8><F4>Unit 7<F10><F10><F1>")
         .dismiss("Valid personalities must have at least one mode.");

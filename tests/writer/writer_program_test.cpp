@@ -166,6 +166,15 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     EXPECT_EQ(radio->commands(), "");
 }
 
+TEST_F(WriterProgram, SendsNothingThatWouldOverrunTheImageThoughTheFileIsNotMarked) {
+    for (int mode = 0; mode < 15; ++mode) add_mode(personality, "SET", frequency_set(32));
+    put_file(file, bytes_of(personality));
+    terminal.type("<F1>").dismiss("Personality size is too large.");
+    run();
+    EXPECT_EQ(radio->commands(), "");
+    EXPECT_TRUE(file_is_unchanged());
+}
+
 TEST_F(WriterProgram, SendsARawImageAsItStands) {
     std::string image;
     for (int i = 0; i < 8192; ++i) image += static_cast<char>(i * 7);
