@@ -20,4 +20,9 @@ services::FilePlace Editor::frequency_sets() const {
     return {model::pool_directory(settings), std::string{model::FREQUENCY_SET_EXTENSION}};
 }
 
+services::RadioAccess Editor::radio() const {
+    return {program_directory, settings.com_port,
+            [this] { return model::ensure_com_port_is_saved(settings_path, settings); }};
+}
+
 }  // namespace editor

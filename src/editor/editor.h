@@ -7,6 +7,7 @@
 #include "model/frequency_set.h"
 #include "model/personality.h"
 #include "model/settings.h"
+#include "services/companions.h"
 #include "services/file_place.h"
 
 namespace editor {
@@ -14,10 +15,12 @@ namespace editor {
 struct Editor {
     explicit Editor(const std::string& program_path);
 
+    // Silent also when it fails.
     void save_settings() const;
 
     services::FilePlace personalities() const;
     services::FilePlace frequency_sets() const;
+    services::RadioAccess radio() const;
 
     std::string program_directory;
     std::string data_directory;

@@ -25,13 +25,11 @@ constexpr Range REPEATER_INPUTS_MHZ{806.0, 824.0};
 constexpr double REPEATER_SHIFT_MHZ = 45.0;
 
 // The warning never stops a save.
-bool check_set(const FrequencySetFile& set) {
-    if (!report(validate_frequency_set(set))) return false;
-    if (is_channel_spacing_too_wide(set)) {
-        show_message_box("WARNING: Channel spacing too wide -", MessageKind::wait_for_key,
-                         "May cause reduced performance.");
-    }
-    return true;
+Verdict check_set(const FrequencySetFile& set) {
+    auto verdict = validate_frequency_set(set);
+    if (!verdict || !is_channel_spacing_too_wide(set)) return verdict;
+    return text::accept_with_notice("WARNING: Channel spacing too wide -",
+                                    "May cause reduced performance.");
 }
 
 SaveRequest save_request(Editor& editor, const std::string& name) {
@@ -39,7 +37,7 @@ SaveRequest save_request(Editor& editor, const std::string& name) {
             .name = name,
             .place = editor.frequency_sets(),
             .record = platform::bytes_of(editor.working_set),
-            .check = [&editor] { return check_set(editor.working_set); }};
+            .check = [&editor] { return report(check_set(editor.working_set)); }};
 }
 
 Verdict check_tone1_field(const FormField& field, Key) {
@@ -290,7 +288,7 @@ void edit_frequency_set_in_place(Editor& editor,
                                  const std::function<Verdict(std::size_t)>& check_room) {
     const FrequencySetFile& set = editor.working_set;
     FrequencySetScreen{editor}.run_until(
-        [&] { return report(check_room(count_working_channels(set))) && check_set(set); });
+        [&] { return report(check_room(count_working_channels(set))) && report(check_set(set)); });
 }
 
 }  // namespace editor

@@ -94,14 +94,12 @@ private:
 
     void on_program_radio_key() {
         const TitleScope title{editor_.title_bar, {"Directory", "L1-E"}};
-        program_radio_from_file(list_.selected_name(), editor_.personalities(),
-                                editor_.program_directory, editor_.settings.com_port);
+        program_radio_from_file(list_.selected_name(), editor_.personalities(), editor_.radio());
     }
 
     void on_read_radio_key() {
         const TitleScope title{editor_.title_bar, {"Directory", "L1-F"}};
-        run_read_radio_dialog(editor_.personalities(), editor_.program_directory,
-                              editor_.settings.com_port);
+        run_read_radio_dialog(editor_.personalities(), editor_.radio());
         list_.relist();
     }
 

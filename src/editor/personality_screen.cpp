@@ -133,8 +133,7 @@ private:
         page_.store();
         if (auto verdict = validate(); !verdict) return verdict;
         if (page_.bytes_free() < 0) return refuse("Can not write personality, size too large.");
-        program_radio_from_memory(platform::bytes_of(personality_), editor_.program_directory,
-                                  editor_.settings.com_port);
+        program_radio_from_memory(platform::bytes_of(personality_), editor_.radio());
         return accept();
     }
 

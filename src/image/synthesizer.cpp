@@ -115,4 +115,14 @@ double decode_synthesizer_words(SynthesizerWords words, Direction direction, int
     return divisor * step_mhz(step_class, target) - offset_mhz(direction, target);
 }
 
+bool can_tune(double tx_mhz, double rx_mhz, const Target& target) {
+    const int step_class = select_step_class(tx_mhz, rx_mhz, target);
+    const auto is_hit = [&](double mhz, Direction direction) {
+        const auto words = encode_synthesizer_words(mhz, direction, step_class, target);
+        return is_same_frequency(decode_synthesizer_words(words, direction, step_class, target),
+                                 mhz);
+    };
+    return is_hit(tx_mhz, Direction::transmit) && is_hit(rx_mhz, Direction::receive);
+}
+
 }  // namespace image

@@ -26,4 +26,7 @@ SynthesizerWords encode_synthesizer_words(double mhz, model::Direction direction
 double decode_synthesizer_words(SynthesizerWords words, model::Direction direction, int step_class,
                                 const Target& target);
 
+// Whether the words of a channel give exactly its two frequencies.
+bool can_tune(double tx_mhz, double rx_mhz, const Target& target);
+
 }  // namespace image

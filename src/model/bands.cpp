@@ -1,7 +1,6 @@
 #include "model/bands.h"
 
 #include <cmath>
-#include <limits>
 
 #include "model/bits.h"
 
@@ -61,6 +60,7 @@ constexpr Range TRANSMIT_RANGE_800_MHZ{806.0, 824.9876};
 constexpr Range TRANSMIT_RANGE_900_MHZ{896.0125, 901.9875};
 
 constexpr double FREQUENCY_TOLERANCE = 2e-11;
+constexpr double ONE_HERTZ_IN_MHZ = 1e-6;
 constexpr double WIDENING_MHZ = 10.0;
 
 const Band& band_of(BandCode band) {
@@ -115,9 +115,13 @@ double decode_channel_frequency(FrequencyCode code, BandCode band) {
     return code == 0 ? 0.0 : get_band_base_frequency(band) + code * code_step_mhz(band);
 }
 
+bool is_same_frequency(double mhz, double other_mhz) {
+    return std::abs(mhz - other_mhz) < ONE_HERTZ_IN_MHZ;
+}
+
 bool is_codable(double mhz, BandCode band) {
-    const auto steps = steps_above_base(mhz, band);
-    return steps > 0 && steps <= std::numeric_limits<FrequencyCode>::max();
+    const auto code = encode_channel_frequency(mhz, band);
+    return mhz <= 0.0 || is_same_frequency(decode_channel_frequency(code, band), mhz);
 }
 
 StepClass step_class_of(BandCode band) {
@@ -138,6 +142,14 @@ bool is_multiple_of(double value, double step) {
     double whole = 0.0;
     if (std::modf(quotient, &whole) + FREQUENCY_TOLERANCE >= 1.0) whole += 1.0;
     return quotient - whole <= FREQUENCY_TOLERANCE;
+}
+
+bool lie_on_two_spacings(double tx_mhz, double rx_mhz, BandCode band) {
+    const auto both_on = [&](StepClass step_class) {
+        return is_on_raster(tx_mhz, step_class) && is_on_raster(rx_mhz, step_class);
+    };
+    return both_on(step_class_of(band)) && !both_on(StepClass::khz_5) &&
+           !both_on(StepClass::khz_6_25);
 }
 
 text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, Direction direction,

@@ -40,7 +40,11 @@ std::array<Range, 2> get_band_limits(BandCode band, Direction direction);
 FrequencyCode encode_channel_frequency(double mhz, BandCode band);
 double decode_channel_frequency(FrequencyCode code, BandCode band);
 
-// Whether the band has a code for the frequency; for any other, the encoding wraps round.
+// But for the rounding of doubles.
+bool is_same_frequency(double mhz, double other_mhz);
+
+// False for a frequency that the encoding would turn into another: it wraps round outside the
+// band's codes, and rounds down between them. No frequency has the code 0.
 bool is_codable(double mhz, BandCode band);
 
 enum class StepClass { khz_5 = 1, khz_6_25, khz_12_5, khz_5_or_6_25 };
@@ -49,6 +53,9 @@ StepClass step_class_of(BandCode band);
 double get_channel_spacing(StepClass step_class);
 
 bool is_multiple_of(double value, double step);
+
+// Where a band has two spacings, the synthesizer still has one step for both directions.
+bool lie_on_two_spacings(double tx_mhz, double rx_mhz, BandCode band);
 
 text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, Direction direction,
                               Limits limits);

@@ -53,7 +53,8 @@ bool find_frequency_set(FrequencySetFile& set, const Personality& personality,
         return true;
     }
     const auto path = text::build_path(pool_directory, name, FREQUENCY_SET_EXTENSION);
-    return platform::read_record(path, set, is_sound_frequency_set) == platform::ReadStatus::done;
+    return platform::read_record(path, set, is_packable_frequency_set) ==
+           platform::ReadStatus::done;
 }
 
 }  // namespace

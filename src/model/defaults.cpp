@@ -1,5 +1,7 @@
 #include "model/defaults.h"
 
+#include <algorithm>
+
 namespace model {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr ModeSelectors EMPTY_MODE_SELECTORS{.signalling = SignallingType::disab
                                              .p1_programming = PriorityProgramming::user,
                                              .p2_programming = PriorityProgramming::user};
 
+constexpr std::uint8_t DEFAULT_CCT_MINUTES = 1;
 constexpr int LEGACY_LENGTH_UNIT_MS = 20;
 
 // Wail and Yelp switch output 1, and S/L 1 to S/L 8 the outputs 2 to 9.
@@ -21,6 +24,14 @@ void init_siren_lights(Personality& personality) {
         rows[row].output(std::max<std::size_t>(row, 1)) = true;
         rows[row].outputs_4_9[siren_cancel] = true;
     }
+}
+
+bool has_channel_with_cct(const Personality& personality) {
+    return std::ranges::any_of(personality.modes, [&](const ModeRecord& mode) {
+        return std::ranges::any_of(channels_of(personality, mode), [](const PoolChannel& channel) {
+            return channel.channel_flags[cct_enabled];
+        });
+    });
 }
 
 }  // namespace
@@ -35,7 +46,7 @@ void init_new_personality(Personality& personality, const SettingsRecord& settin
     personality.option_flags3 = Flags<OptionFlag3>::with(horn_ring_positive);
     personality.alert_tone = AlertTone::all;
     personality.fnc_primary = FncFunction::siren;
-    personality.cct_minutes = 1;
+    personality.cct_minutes = DEFAULT_CCT_MINUTES;
     personality.display_timeout = 3;
     personality.korvex_repeat_count = 1;
     personality.korvex_delay_time = 1;
@@ -103,6 +114,11 @@ void upgrade_personality(Personality& personality) {
         or_default(personality.vrs_ptt_deviation, DEFAULT_VRS_PTT_DEVIATION);
     personality.squelch_level = or_default(personality.squelch_level, DEFAULT_SQUELCH_LEVEL);
     set_emergency_lengths(personality, emergency_lengths(personality));
+
+    // Such a radio tells no time, and with 0 a channel that is switched On would never time out.
+    if (!has_channel_with_cct(personality)) {
+        personality.cct_minutes = or_default(personality.cct_minutes, DEFAULT_CCT_MINUTES);
+    }
 }
 
 }  // namespace model

@@ -55,6 +55,10 @@ text::Verdict validate_frequency_set(const FrequencySetFile& set) {
         if (channel.tone1_hz == 0 && channel.tone2_hz != 0) {
             return text::refuse(text::format("Channel %zu must have a valid Tone1.", number));
         }
+        if (lie_on_two_spacings(channel.tx_mhz, channel.rx_mhz, set.band_code)) {
+            return text::refuse(
+                text::format("Channel %zu must have TX and RX on one spacing.", number));
+        }
     }
     return text::accept();
 }

@@ -1,8 +1,9 @@
 #include "model/settings.h"
 
-#include "platform/files.h"
-
 namespace model {
+
+using platform::WriteStatus;
+
 namespace {
 
 constexpr BandSplit VORTN_SPLITS[] = {
@@ -27,6 +28,7 @@ void repair(SettingsRecord& settings) {
     if (!settings.file_extension.is_terminated()) {
         settings.file_extension = settings.file_extension.str();
     }
+    if (settings.com_port != '2') settings.com_port = '1';
     if (!has_only_known_functions(settings.default_system_keypad)) {
         settings.default_system_keypad = DEFAULT_SYSTEM_KEYPAD;
     }
@@ -95,8 +97,20 @@ SettingsRecord load_settings(const std::string& path, char default_pool_drive) {
     return settings;
 }
 
-void save_settings(const std::string& path, const SettingsRecord& settings) {
-    platform::replace_file(path, platform::bytes_of(settings));
+WriteStatus save_settings(const std::string& path, const SettingsRecord& settings) {
+    return platform::replace_file(path, platform::bytes_of(settings));
+}
+
+char read_com_port(const std::string& path) {
+    return read_settings(path, platform::CURRENT_DRIVE).com_port;
+}
+
+WriteStatus ensure_com_port_is_saved(const std::string& path, const SettingsRecord& settings) {
+    const auto is_saved = [&] { return read_com_port(path) == settings.com_port; };
+    if (is_saved()) return WriteStatus::done;
+    if (const auto status = save_settings(path, settings); status != WriteStatus::done)
+        return status;
+    return is_saved() ? WriteStatus::done : WriteStatus::cannot_open;  // it may be unreadable
 }
 
 std::string pool_directory(const SettingsRecord& settings) {

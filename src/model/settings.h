@@ -9,6 +9,7 @@
 
 #include "model/bands.h"
 #include "model/keypad.h"
+#include "platform/files.h"
 #include "text/fixed_text.h"
 
 namespace model {
@@ -67,8 +68,15 @@ SettingsRecord read_settings(const std::string& path, char default_pool_drive);
 // As read_settings, and creates the pool directory when it is missing.
 SettingsRecord load_settings(const std::string& path, char default_pool_drive);
 
-// A failure is not reported; the file then stays as it was.
-void save_settings(const std::string& path, const SettingsRecord& settings);
+// After a failure the file is as it was.
+platform::WriteStatus save_settings(const std::string& path, const SettingsRecord& settings);
+
+// The port on which the writer and the reader will look for the radio.
+char read_com_port(const std::string& path);
+
+// Saves the settings unless the file gives their port already.
+[[nodiscard]] platform::WriteStatus ensure_com_port_is_saved(const std::string& path,
+                                                             const SettingsRecord& settings);
 
 // Where the frequency sets live.
 std::string pool_directory(const SettingsRecord& settings);

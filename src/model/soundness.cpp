@@ -66,4 +66,12 @@ bool is_sound_frequency_set(const FrequencySetFile& set) {
            std::ranges::all_of(set.working_channels, is_sound_channel);
 }
 
+bool is_packable_frequency_set(const FrequencySetFile& set) {
+    return is_sound_frequency_set(set) &&
+           std::ranges::all_of(set.working_channels, [&](const WorkingChannel& channel) {
+               return is_codable(channel.tx_mhz, set.band_code) &&
+                      is_codable(channel.rx_mhz, set.band_code);
+           });
+}
+
 }  // namespace model

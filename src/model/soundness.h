@@ -17,4 +17,7 @@ bool is_programmable_personality(const Personality& personality);
 
 bool is_sound_frequency_set(const FrequencySetFile& set);
 
+// A mode holds its frequencies as codes, so for it the set's band must have one for each.
+bool is_packable_frequency_set(const FrequencySetFile& set);
+
 }  // namespace model

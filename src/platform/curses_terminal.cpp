@@ -297,6 +297,8 @@ public:
         }
     }
 
+    void drop_waiting_keys() override { flushinp(); }
+
 private:
     bool open() {
         if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return false;

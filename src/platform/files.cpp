@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <tuple>
+#include <utility>
 
 #include "platform/descriptor.h"
 #include "text/paths.h"
@@ -94,13 +95,20 @@ Path Path::on_host(fs::path path) {
     return result;
 }
 
+bool Path::is_host_argument(std::string_view argument) { return text::is_bare_name(argument); }
+
 Path Path::from_argument(const std::string& argument) {
-    return text::is_bare_name(argument) ? on_host(argument) : Path{argument};
+    return is_host_argument(argument) ? on_host(argument) : Path{argument};
 }
 
 bool file_exists(const Path& path) {
     std::error_code ignored;
     return path.host() && fs::exists(*path.host(), ignored);
+}
+
+bool is_plain_file(const Path& path) {
+    std::error_code ignored;
+    return path.host() && fs::is_regular_file(*path.host(), ignored);
 }
 
 std::optional<std::string> read_file(const Path& path, std::size_t limit) {
@@ -131,9 +139,8 @@ ReadStatus check_file_length(const Path& path, std::size_t length) {
 WriteStatus replace_file(const Path& path, std::string_view bytes) {
     if (!path.host()) return WriteStatus::cannot_open;
     if (file_exists(path)) {
-        std::error_code ignored;
         if (!is_writable(*path.host())) return WriteStatus::cannot_open;
-        if (!fs::is_regular_file(*path.host(), ignored)) return write_in_place(*path.host(), bytes);
+        if (!is_plain_file(path)) return write_in_place(*path.host(), bytes);
     }
     const auto target = follow_links(*path.host());
     return target ? Draft{*target}.replace_target(bytes) : WriteStatus::cannot_open;
@@ -148,12 +155,20 @@ bool delete_file(const Path& path) {
     return path.host() && is_writable(*path.host()) && ::unlink(path.host()->c_str()) == 0;
 }
 
-std::string unique_file_name(const std::string& directory, const std::string& prefix) {
-    constexpr int NUMBERS = 100'000;
-    for (int number = ::getpid();; ++number) {
-        auto name = prefix + text::format("A%05d", number % NUMBERS);
-        if (!file_exists(text::join_path(directory, name))) return name;
-    }
+// Creating the file is what takes the name, so that no other program can take it too.
+TemporaryFile::TemporaryFile(const std::string& directory) {
+    int number = ::getpid();
+    do {
+        name_ = text::format("~%07d", number++);
+        path_ = text::join_path(directory, name_);
+        const auto file = host_path(path_);
+        if (!file) return;
+        exists_ = static_cast<bool>(Descriptor::open(*file, O_WRONLY | O_CREAT | O_EXCL));
+    } while (!exists_ && errno == EEXIST);
+}
+
+void TemporaryFile::remove() {
+    if (std::exchange(exists_, false)) delete_file(path_);
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ public:
     static Path on_host(std::filesystem::path path);
 
     // An argument with neither a drive letter nor a backslash is a path of the host.
+    static bool is_host_argument(std::string_view argument);
     static Path from_argument(const std::string& argument);
 
     // Nothing when the path leads nowhere, as on a drive that does not exist.
@@ -33,6 +34,9 @@ private:
 };
 
 bool file_exists(const Path& path);
+
+// False for a device or a pipe, from which even a read takes something away.
+bool is_plain_file(const Path& path);
 
 // Reads no more than `limit` bytes. Nothing when the file cannot be read.
 std::optional<std::string> read_file(const Path& path,
@@ -79,21 +83,27 @@ WriteStatus replace_file(const Path& path, std::string_view bytes);
 // A read-only file is refused.
 bool delete_file(const Path& path);
 
-// The prefix, a letter and a number, such that the directory has no file of that name.
-std::string unique_file_name(const std::string& directory, const std::string& prefix);
-
-// Deletes the file, if it came to exist, at the end of the scope.
+// An empty file under a name that no other file had, and that no dialog accepts. It is deleted at
+// the end of the scope.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string dos_path) : path_{std::move(dos_path)} {}
+    explicit TemporaryFile(const std::string& directory);
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() { delete_file(path_); }
+    ~TemporaryFile() { remove(); }
 
+    // False when it could not be made.
+    explicit operator bool() const { return exists_; }
+
+    const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
 
+    void remove();
+
 private:
+    std::string name_;
     std::string path_;
+    bool exists_ = false;
 };
 
 }  // namespace platform

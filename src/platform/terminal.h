@@ -85,6 +85,9 @@ public:
 
     // Sleeps until a key is pressed.
     virtual Keystroke read_keystroke() = 0;
+
+    // Forgets the keys that have been pressed and not read yet. May follow a stop().
+    virtual void drop_waiting_keys() = 0;
 };
 
 }  // namespace platform

@@ -8,6 +8,19 @@ namespace printer {
 
 using namespace platform;
 
+namespace {
+
+// To the shell, "Q7PRINT *.740" names the second personality as the output.
+bool write_report(const Path& output, std::string_view report) {
+    model::Personality found{};
+    const bool is_personality =
+        is_plain_file(output) &&
+        read_record(output, found, model::is_sound_personality) == ReadStatus::done;
+    return !is_personality && replace_file(output, report) == WriteStatus::done;
+}
+
+}  // namespace
+
 int run_printer_program(const Arguments& arguments) {
     if (arguments.size() < 2) return EXIT_NO_INPUT;
     const auto& path = arguments[1];
@@ -19,9 +32,9 @@ int run_printer_program(const Arguments& arguments) {
     if (status != ReadStatus::done) return EXIT_BAD_LENGTH;
 
     const auto report = print_report(personality, path);
-    const bool written = arguments.size() > 2 ? replace_file(Path::from_argument(arguments[2]),
-                                                             report) == WriteStatus::done
-                                              : write_standard_output(report);
+    const bool written = arguments.size() > 2
+                             ? write_report(Path::from_argument(arguments[2]), report)
+                             : write_standard_output(report);
     return written ? EXIT_PRINTED : EXIT_NO_OUTPUT;
 }
 

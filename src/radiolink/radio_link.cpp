@@ -23,6 +23,10 @@ constexpr int HANDSHAKE_ROUNDS = 4;
 constexpr int HANDSHAKE_TRIES = 3;
 constexpr Centiseconds HANDSHAKE_CHAR_TIMEOUT{10};
 
+// Late answers lie as far apart as their probes, which is a little more than one time-out.
+constexpr Centiseconds QUIET_TIME = HANDSHAKE_CHAR_TIMEOUT * 3 / 2;
+constexpr Centiseconds LONGEST_SURPLUS = HANDSHAKE_ROUNDS * HANDSHAKE_TRIES * QUIET_TIME;
+
 constexpr std::string_view CMD_IDENTIFY = "G2";
 constexpr std::string_view CMD_WRITE_IMAGE = "GB";
 constexpr std::string_view CMD_READ_IMAGE = "GA";
@@ -54,7 +58,6 @@ LinkResult RadioLink::read_radio(std::span<std::uint8_t> image) {
 }
 
 bool RadioLink::verify_radio(std::span<const std::uint8_t> image) {
-    port_.flush_receive_ring();
     std::vector<std::uint8_t> read_back(image.size());
     return read_image_ga(read_back) == LINK_DONE && std::ranges::equal(image, read_back);
 }
@@ -82,10 +85,21 @@ bool RadioLink::perform_handshake() {
             if (!port_.send_byte(HANDSHAKE_PROBE)) continue;
             const auto reply = port_.receive_text(HANDSHAKE_REPLY_LENGTH, HANDSHAKE_CHAR_TIMEOUT);
             if (reply.size() < HANDSHAKE_REPLY_LENGTH) continue;
-            return reply.starts_with(platform::host_config().radio_kind_id);
+            if (!reply.starts_with(platform::host_config().radio_kind_id)) return false;
+            const bool was_first_probe = round == 0 && attempt == 0;
+            return was_first_probe || drop_surplus_answers();
         }
     }
     return false;
+}
+
+// A radio that was late may go on to answer every probe. False when the line never falls quiet.
+bool RadioLink::drop_surplus_answers() {
+    const platform::Time limit = platform::now() + LONGEST_SURPLUS;
+    while (port_.receive_byte(QUIET_TIME)) {
+        if (platform::now() > limit) return false;
+    }
+    return true;
 }
 
 void RadioLink::read_radio_identity() {
@@ -108,6 +122,7 @@ bool RadioLink::send_binary_block(std::span<const std::uint8_t> image) {
 }
 
 LinkResult RadioLink::read_image_ga(std::span<std::uint8_t> image) {
+    port_.flush_receive_ring();
     port_.send_string(CMD_READ_IMAGE);
     for (auto& byte : image) {
         const auto received = port_.receive_byte(LINK_CHAR_TIMEOUT);

@@ -41,6 +41,7 @@ private:
     LinkResult begin_conversation();
     bool set_line_for_family();
     bool perform_handshake();
+    bool drop_surplus_answers();
     void read_radio_identity();
     std::uint8_t receive_hexadecimal_byte();
     bool send_binary_block(std::span<const std::uint8_t> image);

@@ -1,7 +1,6 @@
 #include "radiolink/transfer.h"
 
 #include "model/settings.h"
-#include "platform/drives.h"
 #include "text/paths.h"
 #include "text/strings.h"
 
@@ -10,9 +9,9 @@ namespace {
 
 // The port chosen in the editor; COM1 without a usable settings file.
 platform::SerialPort read_settings_file(const std::string& program_directory) {
-    const auto settings = model::read_settings(
-        text::join_path(program_directory, model::SETTINGS_FILE_NAME), platform::CURRENT_DRIVE);
-    return settings.com_port == '2' ? platform::SerialPort::com2 : platform::SerialPort::com1;
+    const auto path = text::join_path(program_directory, model::SETTINGS_FILE_NAME);
+    return model::read_com_port(path) == '2' ? platform::SerialPort::com2
+                                             : platform::SerialPort::com1;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 using namespace image;
 using namespace model;
 
-void decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
+bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
                            Personality& personality, const Target& target) {
     const auto rx = unpack_channel_side(record.rx, target);
     auto tx = unpack_channel_side(record.tx, target);
@@ -28,6 +28,8 @@ void decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
         decode_synthesizer_words(rx.words, Direction::receive, step_class, target);
     const double tx_mhz =
         decode_synthesizer_words(tx.words, Direction::transmit, step_class, target);
+    if (!is_codable(rx_mhz, target.band_code) || !is_codable(tx_mhz, target.band_code))
+        return false;
     channel.rx_code = encode_channel_frequency(rx_mhz, target.band_code);
     channel.tx_code = encode_channel_frequency(tx_mhz, target.band_code);
 
@@ -37,20 +39,22 @@ void decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
         channel.channel_flags[cct_enabled] = true;
         personality.cct_minutes = low_byte(cct_code / cct_codes_per_minute(target));
     }
+    return true;
 }
 
 }  // namespace
 
-void decode_channel_records(const RadioImage& image, Personality& personality,
+bool decode_channel_records(const RadioImage& image, Personality& personality,
                             const Target& target) {
     BlockCursor block{image, Block::channel_records};
     for (const auto& mode : modes_of(personality)) {
         const auto channels = channels_of(personality, mode);
         for (const auto k : bank_order(channels.size())) {
-            decode_channel_record(block.take<RadioChannelRecord>(), channels[k], personality,
-                                  target);
+            const auto record = block.take<RadioChannelRecord>();
+            if (!decode_channel_record(record, channels[k], personality, target)) return false;
         }
     }
+    return true;
 }
 
 void decode_custom_rx_tone_table(const RadioImage& image, Personality& personality) {

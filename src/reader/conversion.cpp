@@ -73,7 +73,7 @@ std::optional<Personality> convert_image_to_personality(const RadioImage& image)
     if (is_read(Block::korvex_bitmaps, image, personality)) {
         decode_korvex_channel_bitmaps(image, personality);
     }
-    decode_channel_records(image, personality, target);
+    if (!decode_channel_records(image, personality, target)) return std::nullopt;
     decode_tonegate_tx_codes(image, personality, target);
     decode_tonegate_override_bitmap(image, personality);
     if (!decode_key_lights_block(image, personality)) return std::nullopt;

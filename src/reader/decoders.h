@@ -35,8 +35,10 @@ void decode_mode_signalling(const RadioImage& image, Personality& personality);
 void decode_korvex_channel_bitmaps(const RadioImage& image, Personality& personality);
 
 // channel_blocks.cpp
-void decode_channel_records(const RadioImage& image, Personality& personality,
-                            const Target& target);
+
+// False for a frequency that the band has no code for.
+[[nodiscard]] bool decode_channel_records(const RadioImage& image, Personality& personality,
+                                          const Target& target);
 void decode_custom_rx_tone_table(const RadioImage& image, Personality& personality);
 void decode_channel_signalling_tones(const RadioImage& image, Personality& personality);
 void decode_tonegate_override_bitmap(const RadioImage& image, Personality& personality);

@@ -22,7 +22,7 @@ bool prepare_output_file(const std::string& path) {
         !ui::ask_yes_or_no("File exists. Press 'Y' to overwrite, 'N' to quit.")) {
         return false;
     }
-    if (!text::is_invalid_file_name(path)) return true;
+    if (Path::is_host_argument(path) || !text::is_invalid_file_name(path)) return true;
     show_message_box("Invalid File Name");
     return false;
 }
@@ -60,7 +60,7 @@ void read_radio_into_file(const TransferRequest& request) {
 
 int run_reader_program(const Arguments& arguments, Terminal& terminal) {
     if (const auto request = read_transfer_request(arguments)) {
-        const ui::UiScope screen{terminal};
+        const ui::UiScope screen{terminal, ui::TypeAhead::is_dropped};
         if (screen && prepare_output_file(request->path)) read_radio_into_file(*request);
     }
     return TRANSFER_EXIT_CODE;

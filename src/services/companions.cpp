@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/files.h"
 #include "services/name_fields.h"
 #include "ui/form_loop.h"
 #include "ui/message_box.h"
@@ -12,6 +11,7 @@ namespace services {
 namespace {
 
 using namespace ui;
+using platform::WriteStatus;
 using text::refuse;
 using text::Verdict;
 
@@ -44,11 +44,18 @@ std::string append_spawn_error_text(const std::string& message, std::errc error)
 }
 
 // Accepted when it could be started, however it has ended.
-Verdict start(Companion companion, const std::string& program_directory, const std::string& path) {
+Verdict start(Companion companion, const RadioAccess& radio, const std::string& path) {
+    const auto failed = [&](std::errc error) {
+        return refuse(append_spawn_error_text(companion.failure, error));
+    };
+    switch (radio.save_com_port()) {
+        case WriteStatus::cannot_open: return failed(std::errc::permission_denied);
+        case WriteStatus::disk_full: return failed(std::errc::no_space_on_device);
+        case WriteStatus::done: break;
+    }
     const auto result =
-        run_companion(text::join_path(program_directory, companion.file_name), {path});
-    if (!result.start_error) return text::accept();
-    return refuse(append_spawn_error_text(companion.failure, *result.start_error));
+        run_companion(text::join_path(radio.program_directory, companion.file_name), {path});
+    return result.start_error ? failed(*result.start_error) : text::accept();
 }
 
 // Under the given fields comes the reminder to connect the radio.
@@ -101,12 +108,12 @@ Form program_memory_form(char com_port) {
 }
 
 // The writer stamps its date into the copy, so the personality's own file stays as it is.
-Verdict start_writer_with_temp_file(std::string_view record, const std::string& program_directory) {
-    const platform::TemporaryFile copy{text::build_path(program_directory, "temp", "")};
-    if (platform::replace_file(copy.path(), record) != platform::WriteStatus::done) {
+Verdict start_writer_with_temp_file(std::string_view record, const RadioAccess& radio) {
+    const platform::TemporaryFile copy{radio.program_directory};
+    if (!copy || platform::replace_file(copy.path(), record) != WriteStatus::done) {
         return refuse("Cannot execute write - disk full");
     }
-    return start(WRITER, program_directory, copy.path());
+    return start(WRITER, radio, copy.path());
 }
 
 }  // namespace
@@ -117,28 +124,26 @@ platform::ProgramResult run_companion(const std::string& program_path,
     return platform::run_program(program_path, std::move(arguments));
 }
 
-void program_radio_from_memory(std::string_view record, const std::string& program_directory,
-                               char com_port) {
-    if (run_dialog(program_memory_form(com_port)) != KEY_YES) return;
-    report(start_writer_with_temp_file(record, program_directory));
+void program_radio_from_memory(std::string_view record, const RadioAccess& radio) {
+    if (run_dialog(program_memory_form(radio.com_port)) != KEY_YES) return;
+    report(start_writer_with_temp_file(record, radio));
 }
 
 void program_radio_from_file(const std::string& name, const FilePlace& place,
-                             const std::string& program_directory, char com_port) {
+                             const RadioAccess& radio) {
     while (true) {
         auto confirmed = name;
-        if (run_dialog(program_file_form(confirmed, com_port)) != KEY_YES) return;
-        if (report(start(WRITER, program_directory, place.path_of(confirmed)))) return;
+        if (run_dialog(program_file_form(confirmed, radio.com_port)) != KEY_YES) return;
+        if (report(start(WRITER, radio, place.path_of(confirmed)))) return;
     }
 }
 
-void run_read_radio_dialog(const FilePlace& place, const std::string& program_directory,
-                           char com_port) {
+void run_read_radio_dialog(const FilePlace& place, const RadioAccess& radio) {
     std::string name;
-    run_dialog(read_radio_form(name, com_port), [&] {
+    run_dialog(read_radio_form(name, radio.com_port), [&] {
         if (text::contains(name, '.'))
             return report(refuse("File Name may not contain an extension"));
-        return report(start(READER, program_directory, place.path_of(name)));
+        return report(start(READER, radio, place.path_of(name)));
     });
 }
 

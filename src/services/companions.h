@@ -2,10 +2,12 @@
 // reader and waits. They find the port in the settings file, and report on their own screens.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/programs.h"
 #include "services/file_place.h"
 
@@ -15,12 +17,18 @@ namespace services {
 platform::ProgramResult run_companion(const std::string& program_path,
                                       std::vector<std::string> arguments);
 
-// `com_port` is only shown.
-void program_radio_from_memory(std::string_view record, const std::string& program_directory,
-                               char com_port);
+// What it takes to reach the radio.
+struct RadioAccess {
+    std::string program_directory;
+    char com_port;  // as the confirmation names it
+
+    // Sees to it that the settings file names the same. If it cannot, nothing is started.
+    std::function<platform::WriteStatus()> save_com_port;
+};
+
+void program_radio_from_memory(std::string_view record, const RadioAccess& radio);
 void program_radio_from_file(const std::string& name, const FilePlace& place,
-                             const std::string& program_directory, char com_port);
-void run_read_radio_dialog(const FilePlace& place, const std::string& program_directory,
-                           char com_port);
+                             const RadioAccess& radio);
+void run_read_radio_dialog(const FilePlace& place, const RadioAccess& radio);
 
 }  // namespace services

@@ -20,9 +20,6 @@ using text::Verdict;
 constexpr std::uint64_t MIN_FREE_BYTES = 10000;
 constexpr const char* PRINT_PROBLEM = "Problem with Print";
 
-// No name that a technician types can begin with these.
-constexpr const char* TEMPORARY_PREFIX = "\x9C\xEC";
-
 // The help directory's drive decides, wherever the printout goes.
 Verdict check_free_space() {
     const auto bytes = free_bytes(ui::help_directory().front());
@@ -35,21 +32,22 @@ ProgramResult generate(const PrintJob& job, const std::string& output_path) {
     return run_companion(job.program_path, {job.personality_path, output_path});
 }
 
-// `use` gets the name of a file in the help directory, which is deleted afterwards.
+// `use` gets a file in the help directory, which is deleted afterwards.
 Verdict with_temporary_printout(const PrintJob& job,
-                                const std::function<Verdict(const std::string& name)>& use) {
+                                const std::function<Verdict(const TemporaryFile&)>& use) {
     make_directory(ui::help_directory());
     if (auto verdict = check_free_space(); !verdict) return verdict;
-    const auto name = unique_file_name(ui::help_directory(), TEMPORARY_PREFIX);
-    const TemporaryFile printout{text::join_path(ui::help_directory(), name)};
+    TemporaryFile printout{ui::help_directory()};
+    if (!printout) return refuse(PRINT_PROBLEM);
 
     const auto result = generate(job, printout.path());
     if (result.start_error) {
+        printout.remove();
         ui::show_message_box(PRINT_PROBLEM);  // and `use` goes on to say what it misses
     } else if (!result.succeeded()) {
         return refuse(PRINT_PROBLEM);  // what it has left may be a part of the report
     }
-    return use(name);
+    return use(printout);
 }
 
 bool is_serial(Printer printer) { return printer == Printer::com1 || printer == Printer::com2; }
@@ -81,14 +79,14 @@ Verdict copy_file_to_device(const std::string& path, Printer printer) {
 
 Verdict print_to_printer(const PrintJob& job, Printer printer) {
     if (auto verdict = check_printer_ready(printer); !verdict) return verdict;
-    return with_temporary_printout(job, [&](const std::string& name) {
-        return copy_file_to_device(text::join_path(ui::help_directory(), name), printer);
+    return with_temporary_printout(job, [&](const TemporaryFile& printout) {
+        return copy_file_to_device(printout.path(), printer);
     });
 }
 
 Verdict print_to_screen(const PrintJob& job) {
-    return with_temporary_printout(job, [](const std::string& name) {
-        ui::show_help_file(name, ui::HelpWindow::wide);
+    return with_temporary_printout(job, [](const TemporaryFile& printout) {
+        ui::show_help_file(printout.name(), ui::HelpWindow::wide);
         return accept();
     });
 }

@@ -9,12 +9,19 @@ namespace text {
 struct [[nodiscard]] Verdict {
     bool accepted = false;
     std::string message;  // empty when there is nothing to tell
+    std::string detail;   // a second line, if any
 
     explicit operator bool() const { return accepted; }
 };
 
-inline Verdict accept() { return {true, ""}; }
-inline Verdict accept_with_notice(std::string notice) { return {true, std::move(notice)}; }
-inline Verdict refuse(std::string reason) { return {false, std::move(reason)}; }
+inline Verdict accept() { return {true, "", ""}; }
+
+inline Verdict accept_with_notice(std::string notice, std::string detail = "") {
+    return {true, std::move(notice), std::move(detail)};
+}
+
+inline Verdict refuse(std::string reason, std::string detail = "") {
+    return {false, std::move(reason), std::move(detail)};
+}
 
 }  // namespace text

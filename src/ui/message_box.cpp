@@ -38,7 +38,10 @@ void show_message_box(std::string_view line_1, MessageKind kind, std::string_vie
     const Prompt prompt = prompt_of(kind);
     box.print_at({rows - 3, prompt.col}, YELLOW, prompt.text);
 
-    if (kind != MessageKind::stand_by) beep_speaker();
+    if (kind != MessageKind::stand_by) {
+        if (type_ahead() == TypeAhead::is_dropped) drop_waiting_keys();
+        beep_speaker();
+    }
     refresh(box);
     if (kind == MessageKind::wait_for_key) read_key();
 }
@@ -53,7 +56,9 @@ bool ask_yes_or_no(std::string_view question) {
 }
 
 bool report(const text::Verdict& verdict) {
-    if (!verdict.message.empty()) show_message_box(verdict.message);
+    if (!verdict.message.empty()) {
+        show_message_box(verdict.message, MessageKind::wait_for_key, verdict.detail);
+    }
     return verdict.accepted;
 }
 

@@ -9,6 +9,7 @@ constexpr Corners HEADER{0, 0, 4, 79};
 
 struct Screen {
     platform::Terminal* terminal = nullptr;
+    TypeAhead type_ahead = TypeAhead::answers;
     platform::ScreenImage image{};
     Position cursor;
 } screen;
@@ -33,8 +34,8 @@ int length_of(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
-bool start_ui(platform::Terminal& terminal) {
-    screen = {.terminal = &terminal, .image = {}, .cursor = {}};
+bool start_ui(platform::Terminal& terminal, TypeAhead type_ahead) {
+    screen = {.terminal = &terminal, .type_ahead = type_ahead, .image = {}, .cursor = {}};
     return terminal.start();
 }
 
@@ -48,6 +49,7 @@ void stop_ui() {
 SuspendedScreen::SuspendedScreen() { screen.terminal->stop(); }
 
 SuspendedScreen::~SuspendedScreen() {
+    drop_waiting_keys();
     if (screen.terminal->start()) repaint();
 }
 
@@ -77,5 +79,7 @@ void draw_screen_header(std::string_view maker_line, std::string_view title,
 void set_cursor_shape(platform::CursorShape shape) { screen.terminal->set_cursor_shape(shape); }
 void beep_speaker() { screen.terminal->beep(); }
 platform::Keystroke read_keystroke() { return screen.terminal->read_keystroke(); }
+void drop_waiting_keys() { screen.terminal->drop_waiting_keys(); }
+TypeAhead type_ahead() { return screen.type_ahead; }
 
 }  // namespace ui

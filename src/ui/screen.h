@@ -11,13 +11,17 @@
 
 namespace ui {
 
+// Whether a key that was pressed before a message or a question came up may answer it.
+enum class TypeAhead { answers, is_dropped };
+
 // The screen is up from start_ui to stop_ui. False when there is no terminal.
-[[nodiscard]] bool start_ui(platform::Terminal& terminal);
+[[nodiscard]] bool start_ui(platform::Terminal& terminal, TypeAhead type_ahead);
 void stop_ui();
 
 class UiScope {
 public:
-    explicit UiScope(platform::Terminal& terminal) : started_{start_ui(terminal)} {}
+    explicit UiScope(platform::Terminal& terminal, TypeAhead type_ahead = TypeAhead::answers)
+        : started_{start_ui(terminal, type_ahead)} {}
     UiScope(const UiScope&) = delete;
     UiScope& operator=(const UiScope&) = delete;
     ~UiScope() {
@@ -30,7 +34,8 @@ private:
     bool started_;
 };
 
-// Gives the terminal back for the time of another program, then repaints the whole screen.
+// Gives the terminal back for the time of another program, then repaints the whole screen. The keys
+// that the other program leaves unread were not meant for this one, and are dropped.
 class SuspendedScreen {
 public:
     SuspendedScreen();
@@ -60,5 +65,7 @@ void draw_screen_header(std::string_view maker_line, std::string_view title,
 void set_cursor_shape(platform::CursorShape shape);
 void beep_speaker();
 platform::Keystroke read_keystroke();
+void drop_waiting_keys();
+TypeAhead type_ahead();
 
 }  // namespace ui

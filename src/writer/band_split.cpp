@@ -4,11 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "image/synthesizer.h"
+#include "text/strings.h"
+
 namespace writer {
 namespace {
 
 using namespace model;
 using text::Verdict;
+
+constexpr const char* INVALID_FREQUENCIES = "Personality contains invalid frequencies.";
 
 struct Replacement {
     BandCode from;
@@ -65,13 +70,31 @@ bool move_to_band(Personality& personality, BandCode band) {
     for (auto& channel : pool) {
         for (FrequencyCode* code : {&channel.tx_code, &channel.rx_code}) {
             const double mhz = decode_channel_frequency(*code, personality.band_code);
-            if (*code != 0 && !is_codable(mhz, band)) return false;
+            if (!is_codable(mhz, band)) return false;
             *code = encode_channel_frequency(mhz, band);
         }
     }
     personality.channel_pool = pool;
     personality.band_code = band;
     return true;
+}
+
+Verdict check_tuning(const Personality& personality, RadioType type) {
+    const image::Target target{type, personality.band_code};
+    const auto mhz = [&](FrequencyCode code) {
+        return decode_channel_frequency(code, target.band_code);
+    };
+    for (int mode_number = 1; const auto& mode : modes_of(personality)) {
+        for (int number = 1; const auto& channel : channels_of(personality, mode)) {
+            if (!image::can_tune(mhz(channel.tx_code), mhz(channel.rx_code), target)) {
+                return text::refuse(INVALID_FREQUENCIES,
+                                    text::format("Mode %d, channel %d", mode_number, number));
+            }
+            ++number;
+        }
+        ++mode_number;
+    }
+    return text::accept();
 }
 
 }  // namespace
@@ -84,11 +107,18 @@ Verdict check_band_split(Personality& personality, RadioType type) {
     const char* refusal = rules.refusal;
     for (const auto& [from, to, channels_within] : rules.replacements) {
         if (from != personality.band_code) continue;
-        refusal = "Personality contains invalid frequencies.";
+        refusal = INVALID_FREQUENCIES;
         if (channels_within && !check_channel_frequencies(personality, *channels_within)) continue;
         if (move_to_band(personality, to)) return text::accept();
     }
     return text::refuse(refusal);
+}
+
+Verdict fit_to_radio(Personality& personality, RadioType type) {
+    auto band_verdict = check_band_split(personality, type);
+    if (!band_verdict) return band_verdict;
+    if (auto verdict = check_tuning(personality, type); !verdict) return verdict;
+    return band_verdict;  // with its notice
 }
 
 }  // namespace writer

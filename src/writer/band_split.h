@@ -1,4 +1,4 @@
-// Which band splits each type of radio has.
+// Which band splits each type of radio has, and whether a personality fits one.
 #pragma once
 
 #include "model/personality.h"
@@ -10,5 +10,8 @@ namespace writer {
 // A band that the radio lacks may be replaced by one that it has. Every frequency is then coded
 // anew for that band's base, so that its MHz stay the same. A refusal changes nothing.
 text::Verdict check_band_split(model::Personality& personality, model::RadioType type);
+
+// As check_band_split, and then refuses a channel that the radio would not be tuned to exactly.
+text::Verdict fit_to_radio(model::Personality& personality, model::RadioType type);
 
 }  // namespace writer

@@ -9,9 +9,9 @@
 
 namespace writer {
 
-// The personality must be programmable, and of a band that the radio has. Its DTMF words that are 0
-// get their defaults. Nothing when the blocks would reach the image's directory.
-std::optional<image::RadioImage> convert_personality_to_image(model::Personality& personality,
+// The personality must be programmable, and fitted to the radio. DTMF words that are 0 are sent as
+// their defaults. Nothing when the blocks would reach the image's directory.
+std::optional<image::RadioImage> convert_personality_to_image(model::Personality personality,
                                                               model::RadioType type);
 
 }  // namespace writer

@@ -1,5 +1,6 @@
 #include "writer/writer_program.h"
 
+#include "model/defaults.h"
 #include "model/soundness.h"
 #include "platform/files.h"
 #include "radiolink/radio_link.h"
@@ -40,12 +41,22 @@ Verdict load_personality_file(const Path& path, Personality& personality) {
     return personality.option_flags3[size_exceeded] ? refuse(TOO_LARGE) : accept();
 }
 
-// The file also takes what this run has changed: the band, and DTMF words that were 0.
-void stamp_personality_file(const Path& path, Personality& personality) {
+// A file that has been saved since it was loaded is left alone.
+bool rewrite_personality_file(const Path& path, const Personality& as_loaded) {
+    Personality personality{};
+    if (read_record(path, personality) != ReadStatus::done ||
+        bytes_of(personality) != bytes_of(as_loaded)) {
+        return false;
+    }
     const Date date = today();
     personality.last_programmed =
         text::format("%02d/%02d/%02d", date.month, date.day, date.year % 100);
-    if (replace_file(path, bytes_of(personality)) == WriteStatus::done) return;
+    fill_in_dtmf_defaults(personality);
+    return replace_file(path, bytes_of(personality)) == WriteStatus::done;
+}
+
+void stamp_personality_file(const Path& path, const Personality& as_loaded) {
+    if (rewrite_personality_file(path, as_loaded)) return;
     show_message_box("Could not update last date programmed.", MessageKind::stand_by);
     wait_centiseconds(TIME_TO_READ);
 }
@@ -81,12 +92,15 @@ void write_personality(const Path& path, SerialPort serial_port) {
     Personality personality{};
     if (!report(load_personality_file(path, personality))) return;
     with_open_port(serial_port, [&](CommPort& port) {
-        const auto radio_type =
-            select_radio_type([&](RadioType type) { return check_band_split(personality, type); });
+        Personality fitted{};  // serves the image alone: its band may be another
+        const auto radio_type = select_radio_type([&](RadioType type) {
+            fitted = personality;
+            return fit_to_radio(fitted, type);
+        });
         if (!radio_type) return false;
 
         show_message_box("Converting control unit data", MessageKind::stand_by);
-        const auto image = convert_personality_to_image(personality, *radio_type);
+        const auto image = convert_personality_to_image(fitted, *radio_type);
         if (!image) return report(refuse(TOO_LARGE));
         return write_and_verify(port, *image, [&] { stamp_personality_file(path, personality); });
     });
@@ -107,7 +121,7 @@ void write_raw_image(const Path& path, SerialPort serial_port) {
 int run_writer_program(const Arguments& arguments, Terminal& terminal) {
     const auto request = read_transfer_request(arguments);
     if (!request) return TRANSFER_EXIT_CODE;
-    const ui::UiScope screen{terminal};
+    const ui::UiScope screen{terminal, ui::TypeAhead::is_dropped};
     if (!screen) return TRANSFER_EXIT_CODE;
 
     const auto path = Path::from_argument(request->path);

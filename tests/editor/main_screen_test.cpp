@@ -91,5 +91,55 @@ TEST_F(MainScreen, PersonalityFromARadioKeepsItsMeaningWhenWalkedThroughAndSaved
               writer::convert_personality_to_image(read, RadioType::vortn).value());
 }
 
+// Each companion keeps a copy of the settings that it finds.
+class RadioPort : public MainScreen {
+protected:
+    RadioPort() {
+        for (const char* program : {"Q7WRITE", "Q7READ"}) {
+            sandbox.install_script(program, R"(cat "${0%/*}/Q740.OVR" >"${0%/*}/found")");
+        }
+        put_file(car, bytes_of(personality_with_modes({1})));
+        editor.settings.com_port = '2';
+    }
+
+    void let_the_file_say_com1() const { put_file(settings, bytes_of(default_settings('C'))); }
+
+    const fs::path settings = sandbox.suite / "Q740.OVR";
+    const fs::path found = sandbox.suite / "found";
+};
+
+TEST_F(RadioPort, IsSavedJustBeforeACompanionStarts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<F5>", ""}, {"<F6>new", ""}, {"<F2><F1><F5>", "<F10><F2>"}};
+    for (const auto& [way_in, way_out] : cases) {
+        terminal.type(way_in).expect("to COM2 and").then([&] { let_the_file_say_com1(); });
+        terminal.type("<F1>").type(way_out).type("<F10>");
+        run_main_screen(editor);
+        EXPECT_EQ(record_in<SettingsRecord>(found).com_port, '2') << way_in;
+        fs::remove(found);
+    }
+}
+
+TEST_F(RadioPort, ThatCannotBeSavedStartsNothing) {
+    let_the_file_say_com1();
+    terminal.type("<F5><F1>").dismiss("Cannot execute write, Disk Full.").type("<F2><F10>");
+    {
+        const FullDisk full;
+        run_main_screen(editor);
+    }
+    fs::permissions(settings, fs::perms::owner_read);
+    terminal.type("<F6>new<F1>").dismiss("Cannot execute read, File access denied.").type("<F2>");
+    terminal.type("<F2><F1><F5><F1>").dismiss("Cannot execute write, File access denied.");
+    terminal.type("<F10><F2><F10>");
+    run_main_screen(editor);
+    EXPECT_FALSE(fs::exists(found));
+
+    // A file that gives the port already need not be written.
+    editor.settings.com_port = '1';
+    terminal.type("<F5><F1><F10>");
+    run_main_screen(editor);
+    EXPECT_TRUE(fs::exists(found));
+}
+
 }  // namespace
 }  // namespace editor

@@ -50,8 +50,8 @@ TEST_F(PersonalityScreen, ColumnsComeAndGoWithTheChoicesAndTheCursorKeepsItsPlac
 }
 
 TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesTheWriter) {
-    const std::string sent = sandbox.root / "sent";
-    sandbox.install_script("Q7WRITE", "cp \"${0%/*}/TEMP\" " + sent);
+    const auto sent = sandbox.root / "sent";
+    sandbox.install_script("Q7WRITE", R"(cp "${0%/*}/${1#Z:\\}" )" + quoted(sent));
     fill_modes(1, 1);
     terminal.type("<F4><Enter*2><Tab*2><Enter*2><Tab><Enter*2>");
     terminal.type("<F5>").dismiss("Mode # 1  is invalid, it must contain a valid Korvex Id.");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -39,34 +40,30 @@ TEST(Synthesizer, HasTheStepAndIntermediateFrequencyOfEachRadio) {
     }
 }
 
-TEST(Synthesizer, NoChannelOfAnyBandIsLostToRounding) {
+TEST(Synthesizer, TunesEveryFrequencyOnItsBandsRastersAndNoOther) {
     for (BandCode band = 1; band <= 20; ++band) {
         const double top = get_band_limits(band, receive)[0].high + 10.0;
-        for (const auto type : RADIO_TYPES) {
-            const Target target{type, band};
-            for (FrequencyCode code = 1; decode_channel_frequency(code, band) <= top; ++code) {
-                const double mhz = decode_channel_frequency(code, band);
-                if (!check_frequency(mhz, band, step_class_of(band), transmit, Limits::widened)) {
-                    continue;
-                }
-                const int step_class = select_step_class(mhz, mhz, target);
-                for (const auto direction : {transmit, receive}) {
-                    const auto words = encode_synthesizer_words(mhz, direction, step_class, target);
-                    const auto tuned =
-                        decode_synthesizer_words(words, direction, step_class, target);
-                    ASSERT_EQ(encode_channel_frequency(tuned, band), code) << mhz;
-                }
+        for (FrequencyCode code = 1; decode_channel_frequency(code, band) <= top; ++code) {
+            const double mhz = decode_channel_frequency(code, band);
+            const auto on = [hz = std::lround(mhz * 1e6)](int step) { return hz % step == 0; };
+            const bool is_channel = band <= 5   ? on(5000)
+                                    : band <= 8 ? on(5000) || on(6250)
+                                                : on(12500);
+            for (const auto type : RADIO_TYPES) {
+                ASSERT_EQ(can_tune(mhz, mhz, {type, band}), is_channel) << mhz;
             }
         }
     }
 }
 
-TEST(Synthesizer, AChannelOnTwoRastersIsRoundedDownToTheWiderOne) {
-    const Target target{vortn, 7};
-    EXPECT_EQ(select_step_class(155.005, 155.00625, target), 3);
-    EXPECT_EQ(select_step_class(155.00625, 155.005, target), 3);
-    EXPECT_EQ(encode_synthesizer_words(155.005, transmit, 3, target),
-              encode_synthesizer_words(155.0, transmit, 3, target));
+TEST(Synthesizer, EitherFrequencyOfAChannelCanAskForTheWiderStep) {
+    const std::tuple<double, double, int, bool> cases[] = {
+        {155.005, 155.0, 2, true}, {155.00625, 155.0, 3, true},    {155.0, 155.00625, 3, true},
+        {0.0, 155.005, 2, true},   {155.005, 155.00625, 3, false}, {155.00625, 155.005, 3, false}};
+    for (const auto& [tx_mhz, rx_mhz, step_class, is_tuned] : cases) {
+        EXPECT_EQ(select_step_class(tx_mhz, rx_mhz, {vortn, 7}), step_class) << tx_mhz;
+        EXPECT_EQ(can_tune(tx_mhz, rx_mhz, {vortn, 7}), is_tuned) << tx_mhz;
+    }
 }
 
 TEST(RangeClass, RisesAtEachThreshold) {

@@ -183,11 +183,17 @@ TEST_F(LoadingASet, BadNameOrFileLeavesTheWorkingSetAlone) {
     auto stored = frequency_set(7);
     store("AUX", bytes_of(stored));
     store("SHORT", bytes_of(stored).substr(1));
-    stored.working_channels[0].rx_mhz = 1e300;
-    store("DAMAGED", bytes_of(stored));
+    for (const auto& [name, mhz] :
+         {std::pair{"DAMAGED", 1e300}, {"BELOW", 139.0}, {"BETWEEN", 155.0006}}) {
+        stored.working_channels[0].rx_mhz = mhz;
+        store(name, bytes_of(stored));
+    }
+    stored.working_channels[0].rx_mhz = 155.0;
+    stored.working_channels[6].tx_mhz = 455.1;
+    store("ABOVE", bytes_of(stored));
 
     EXPECT_EQ(load("AUX"), "Invalid file name.");
-    for (const char* name : {"MISSING", "SHORT", "DAMAGED"}) {
+    for (const char* name : {"MISSING", "SHORT", "DAMAGED", "BELOW", "BETWEEN", "ABOVE"}) {
         EXPECT_EQ(load(name), "Invalid Frequency Set") << name;
     }
     EXPECT_EQ(bytes_of(set), bytes_of(frequency_set(1)));

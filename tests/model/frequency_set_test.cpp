@@ -60,6 +60,20 @@ TEST(FrequencySet, ValidationNamesTheFirstFault) {
     EXPECT_TRUE(validate_frequency_set(set));
 }
 
+TEST(FrequencySet, AChannelsTwoFrequenciesShareOneSpacing) {
+    const std::tuple<double, double, bool> cases[] = {
+        {154.43, 151.1375, false}, {151.1375, 154.43, false}, {154.43, 151.135, true},
+        {154.425, 151.1375, true}, {154.43, 154.425, true},   {0.0, 151.1375, true}};
+    for (const auto& [tx_mhz, rx_mhz, accepted] : cases) {
+        auto set = frequency_set(2);
+        set.working_channels[1].tx_mhz = tx_mhz;
+        set.working_channels[1].rx_mhz = rx_mhz;
+        EXPECT_EQ(validate_frequency_set(set).message,
+                  accepted ? "" : "Channel 2 must have TX and RX on one spacing.")
+            << tx_mhz << " and " << rx_mhz;
+    }
+}
+
 TEST(FrequencySet, SpacingIsTooWideAbove20MhzInTheLowBandsAnd25Elsewhere) {
     const std::tuple<BandCode, double, double, bool> cases[] = {
         {1, 49.7, 29.7, false},   {1, 49.705, 29.7, true},   {5, 35.0, 55.005, true},

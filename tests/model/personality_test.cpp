@@ -72,6 +72,20 @@ TEST(OldPersonality, IsBroughtUpToDateOnce) {
               std::tuple(6, 3, 7));
 }
 
+TEST(OldPersonality, GetsACctTimeOnlyWhereThatChangesNoChannel) {
+    const std::tuple<std::uint8_t, bool, int> cases[] = {
+        {0, false, 1}, {0, true, 0}, {2, false, 2}};
+    for (const auto& [minutes, one_is_on, expected] : cases) {
+        auto personality = personality_with_modes({2, 2});
+        personality.cct_minutes = minutes;
+        for (auto& channel : pool_of(personality)) channel.channel_flags[cct_enabled] = false;
+        personality.channel_pool[3].channel_flags[cct_enabled] = one_is_on;
+        personality.channel_pool[4].channel_flags[cct_enabled] = true;  // no mode has it
+        upgrade_personality(personality);
+        EXPECT_EQ(personality.cct_minutes, expected) << +minutes << ", " << one_is_on;
+    }
+}
+
 TEST(Counts, GoUpToTheLastSlotInUse) {
     auto personality = personality_with_modes({10});
     personality.modes[5].set_name = "NOTHING";

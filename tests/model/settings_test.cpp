@@ -73,6 +73,11 @@ TEST_F(Settings, OnlyTheDamagedFieldsGiveWay) {
     }
 }
 
+TEST_F(Settings, APortThatIsNeitherOfTheTwoIsCom1) {
+    put_file(file, std::string{DEFAULTS}.replace(4, 1, "3"));
+    EXPECT_EQ(load().com_port, '1');
+}
+
 TEST_F(Settings, FailedSaveLeavesTheOldFileWhole) {
     put_file(file, DEFAULTS);
     {

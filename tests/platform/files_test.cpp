@@ -9,6 +9,7 @@
 
 #include "platform/descriptor.h"
 #include "support/sandbox.h"
+#include "text/paths.h"
 
 namespace platform {
 namespace {
@@ -110,9 +111,11 @@ TEST_F(Files, RecordChangesOnlyForASoundFileOfItsExactLength) {
 
 TEST_F(Files, TemporaryFilesTakeFreeNamesAndGoWithTheirScope) {
     {
-        const TemporaryFile first{unique_file_name(R"(C:\)", "PR")};
-        ASSERT_EQ(replace_file(first.path(), "report"), WriteStatus::done);
-        EXPECT_NE(unique_file_name(R"(C:\)", "PR"), first.path());
+        const TemporaryFile first{R"(C:\)"};
+        const TemporaryFile second{R"(C:\)"};  // before anything has been written to the first
+        EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740", first.name(), second.name()));
+        EXPECT_TRUE(text::is_short_name(first.name())) << "any disk must be able to hold it";
+        EXPECT_FALSE(TemporaryFile{R"(C:\MISSING)"});
     }
     EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
 }

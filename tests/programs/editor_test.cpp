@@ -90,7 +90,8 @@ TEST_F(EditorProgram, GoesFromAnEmptyFolderToAProgrammedRadioAndItsReport) {
     EXPECT_THAT(report, HasSubstr("\r\n1  PATROL   SET_01   Disabl"));
     EXPECT_THAT(report, HasSubstr("\r\n  1  FIRE     155.4750 155.4750 114.8 114.8 On  On "));
     EXPECT_THAT(report, HasSubstr("Off Hook.............Scan\r\n"));
-    EXPECT_FALSE(fs::exists(sandbox.suite / "TEMP"));
+    EXPECT_THAT(names_in(sandbox.suite), testing::ElementsAre("HELP", "Q740", "Q740.OVR", "Q7PRINT",
+                                                              "Q7READ", "Q7WRITE", "host.conf"));
 }
 
 TEST_F(EditorProgram, ProgramsFromTheListAndStampsTheFile) {
@@ -102,6 +103,17 @@ TEST_F(EditorProgram, ProgramsFromTheListAndStampsTheFile) {
     wait_for_whole_screen("CAR");
     leave("<F10>");
     EXPECT_FALSE(record_in<Personality>(sandbox.start / "car.740").last_programmed.empty());
+}
+
+TEST_F(EditorProgram, KeysPressedWhileTheWriterRunsNeverReachTheEditor) {
+    put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
+    start();
+    choose_com2();
+    program->type("<F2><F1><F5>").wait_for("to COM2 and").type("<F1>").wait_for("Control Head:");
+    program->type("<F1><F3>").wait_for("Write verified.");
+    wait_for_whole_screen("Control Unit Personality");
+    program->type("still").wait_for("STILL");
+    EXPECT_THAT(program->screen(), HasSubstr("STILL     SET1"));
 }
 
 TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {

@@ -24,7 +24,7 @@ struct PrinterProgram : testing::Test {
 
     // Runs the command line in the start folder, and gives its exit code.
     int shell(const std::string& command) const {
-        const auto line = "cd '" + sandbox.start.string() + "' && PATH=../suite && { " + command +
+        const auto line = "cd " + quoted(sandbox.start) + " && PATH=../suite && { " + command +
                           "; } >../stdout 2>../stderr";
         const int status = std::system(line.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -89,6 +89,16 @@ TEST_F(PrinterProgram, FailureIsOnlyAnExitCodeAndWritesNothing) {
         EXPECT_EQ(output() + errors(), "") << arguments;
         EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740")) << arguments;
     }
+}
+
+TEST_F(PrinterProgram, NeverPutsAReportInPlaceOfAPersonality) {
+    put_file(sandbox.start / "van.740", personality);
+    EXPECT_EQ(shell("Q7PRINT *.740"), 6);
+    EXPECT_TRUE(same_bytes(contents_of(sandbox.start / "van.740"), personality));
+
+    // A pipe is not asked what it holds.
+    EXPECT_EQ(shell("Q7PRINT car.740 /dev/stdout | /bin/cat"), 0);
+    EXPECT_THAT(output(), HasSubstr("Personality: car.740"));
 }
 
 TEST_F(PrinterProgram, FailedWriteEndsWith6AndKeepsTheOldReport) {

@@ -1,5 +1,6 @@
 #include "radiolink/radio_link.h"
 
+#include "support/samples.h"
 #include "support/screen_fixture.h"
 #include "support/test_radio.h"
 
@@ -46,6 +47,18 @@ TEST_F(Exchanges, AnUnknownFamilyIsRefusedBeforeAnythingIsSent) {
     const TestRadio radio;
     for (const int family : {0, 21, 26}) EXPECT_EQ(read_from(radio, family), LINK_BAD_FAMILY);
     EXPECT_EQ(radio.commands(), "");
+}
+
+TEST_F(Exchanges, SurplusAnswersBecomeNeitherTheIdentityNorTheImage) {
+    for (const auto fault : {Fault::late, Fault::long_identity}) {
+        TestRadio radio{{.fault = fault}};
+        radio.set_memory("image");
+        terminal.on_paint = [&] { radio.commands(); };  // waits until it has had its say
+        EXPECT_EQ(read_from(radio), LINK_DONE);
+        EXPECT_EQ(identity, 42);
+        EXPECT_TRUE(same_bytes(platform::bytes_of(image), radio.memory()));
+        terminal.on_paint = {};
+    }
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST(ReadImage, TheBandHasTheReadersOwnText) {
     const std::pair<std::uint8_t, std::string_view> cases[] = {
         {1, "29.7  -  36"}, {7, "150  - 174"}, {20, "806 - 870"}, {21, ""}};
     for (const auto& [band, text] : cases) {
-        EXPECT_EQ(Radio{}.put(Block::option_block, 0, {band}).read().band_split_text.view(), text);
+        EXPECT_EQ(Radio{{0}}.put(Block::option_block, 0, {band}).read().band_split_text.view(),
+                  text);
     }
 }
 
@@ -158,8 +159,14 @@ TEST(ReadImage, EachLimitMayBeReachedButNotBroken) {
     const auto with_channels = [](const Bytes& counts) {
         return Radio{counts}
             .move(Block::name_area, 1)
-            .move(Block::channel_records, 1)
+            .move(Block::channel_records, 0xF40)
             .move(Block::signalling_tones, 0);
+    };
+    const auto with_rx = [](std::uint8_t control, std::uint8_t n_bits, std::uint8_t a_bits) {
+        return Radio{}.put(Block::channel_records, 0, {control, n_bits, a_bits});
+    };
+    const auto with_tx = [&](std::uint8_t control, std::uint8_t n_bits, std::uint8_t a_bits) {
+        return with_rx(0x0A, 0x27, 0x09).put(Block::channel_records, 4, {control, n_bits, a_bits});
     };
     const Bytes full(16, 32);
     Bytes overfull = full;
@@ -173,8 +180,12 @@ TEST(ReadImage, EachLimitMayBeReachedButNotBroken) {
         {"channels", with_channels(full), with_channels(overfull)},
         {"key code", Radio{}.put(Block::key_lights, 26, {33}),
          Radio{}.put(Block::key_lights, 26, {34})},
-        {"end of a block", Radio{}.move(Block::channel_records, 8192 - 8),
-         Radio{}.move(Block::channel_records, 8192 - 7)},
+        // Divisors of 28001 and 28000, 44383 and 44384, in steps of 5 kHz.
+        {"lowest frequency", with_tx(0x00, 0xAD, 0x1A), with_tx(0x00, 0xAD, 0x0A)},
+        {"highest frequency", with_tx(0x08, 0xA5, 0xF9), with_tx(0x08, 0xA5, 0x0A)},
+        {"receive frequency", with_rx(0x0A, 0x27, 0x09), with_rx(0x0A, 0xFF, 0x09)},
+        {"end of a block", Radio{}.move(Block::signalling_tones, 8192 - 4),
+         Radio{}.move(Block::signalling_tones, 8192 - 3)},
     };
     for (const auto& [limit, reached, broken] : cases) {
         EXPECT_TRUE(reached.is_valid()) << limit;
@@ -206,6 +217,10 @@ TEST(ReadImage, NoiseWithinTheLimitsGivesAPersonalityThatTheEditorTakes) {
                         [&] { return low_byte(random()); });
         radio.put(Block::option_block, 0, {low_byte(1 + round % 21), 14, 2});
         radio.put(Block::mode_counts, 0, {32, 17}).put(Block::key_lights, 0, Bytes(27));
+        for (std::size_t side = 0; side < 2 * 49; ++side) {
+            // No frequency, beside whatever tonegate.
+            radio.put(Block::channel_records, 4 * side, {low_byte(random() | 0x0F), 0xFF, 0xFF});
+        }
         ASSERT_TRUE(is_editable_personality(radio.read())) << round;
     }
 }

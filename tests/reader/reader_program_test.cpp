@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(ReaderProgram, SendsNothingAfterNoOrForAnInvalidName) {
+    terminal.type_unasked("y");
     terminal.expect("File exists. Press 'Y' to overwrite, 'N' to quit.").type("xn");
     EXPECT_EQ(run(Fault::none), "");
     terminal.dismiss("Invalid File Name");
@@ -44,6 +45,7 @@ TEST_F(ReaderProgram, SendsNothingAfterNoOrForAnInvalidName) {
 TEST_F(ReaderProgram, KeepsTheOldFileWhateverGoesWrong) {
     const std::tuple<Fault, const char*, const char*> cases[] = {
         {Fault::other_kind, "Error - Check Connections.", "U G9"},
+        {Fault::never_quiet, "Error - Check Connections.", "U U G9"},
         {Fault::one_byte_short, "Read failed. Check Connection.", "U G2 GA G9"},
         {Fault::unplugged, "Read failed. Check Connection.", "U G2 GA"},
         {Fault::none, "Radio data is not valid.", "U G2 GA G9"},  // it is erased
@@ -68,6 +70,11 @@ TEST_F(ReaderProgram, RawModeStoresAnyImageWholeOrSaysWhyNot) {
     terminal.type("Y");
     run(Fault::none, "/h");
     EXPECT_TRUE(contents_of(file) == std::string(8192, '\xFF'));
+}
+
+TEST_F(ReaderProgram, TakesAHostPathAsItStands) {
+    run(Fault::none, "/H", sandbox.start / "car 7+8.bin");
+    EXPECT_EQ(fs::file_size(sandbox.start / "car 7+8.bin"), 8192U);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "model/defaults.h"
-#include "platform/files.h"
 #include "radiolink/radio_link.h"
 #include "reader/conversion.h"
 #include "support/memory_terminal.h"
@@ -126,11 +125,7 @@ Personality surviving_personality(BandCode band) {
 // But for the band's text, of which the reader has its own.
 testing::AssertionResult are_alike(const Personality& found, Personality expected) {
     expected.band_split_text = found.band_split_text;
-    const auto bytes = platform::bytes_of(found);
-    const auto [one, other] = std::ranges::mismatch(bytes, platform::bytes_of(expected));
-    if (one == bytes.end()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "byte " << one - bytes.begin() << " is "
-                                       << +low_byte(*one) << ", not " << +low_byte(*other);
+    return same_record(found, expected);
 }
 
 class RoundTrip : public testing::Test {

@@ -11,23 +11,26 @@ using testing::ElementsAre;
 class Companions : public ScreenFixture {
 protected:
     const FilePlace place{"C:\\", "740"};
-    const std::string log = sandbox.root / "log";
+    const RadioAccess radio{"Z:", '2', [] { return platform::WriteStatus::done; }};
+    const fs::path log = sandbox.root / "log";
 };
 
-TEST_F(Companions, WriterGetsATemporaryCopyThatIsGoneAfterwards) {
-    sandbox.install_script("Q7WRITE", "{ printf '%s ' \"$1\"; cat \"${0%/*}/TEMP\"; } >" + log);
+TEST_F(Companions, WriterGetsACopyUnderANameOfItsOwnThatIsGoneAfterwards) {
+    put_file(sandbox.suite / "temp", "the technician's");
+    sandbox.install_script("Q7WRITE", R"(cat "${0%/*}/${1#Z:\\}" >)" + quoted(log));
     terminal.expect("to COM2 and that the radio is turned").type("<F1>");
-    program_radio_from_memory("the record", "Z:", '2');
-    EXPECT_EQ(contents_of(log), "Z:\\temp. the record");
-    EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7WRITE", "host.conf"));
+    program_radio_from_memory("the record", radio);
+    EXPECT_EQ(contents_of(log), "the record");
+    EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7WRITE", "host.conf", "temp"));
+    EXPECT_EQ(contents_of(sandbox.suite / "temp"), "the technician's");
 }
 
 TEST_F(Companions, WriterIsNotStartedOnAFullDisk) {
-    sandbox.install_script("Q7WRITE", "touch " + log);
+    sandbox.install_script("Q7WRITE", "touch " + quoted(log));
     terminal.type("<F1>").dismiss("Cannot execute write - disk full");
     {
         const FullDisk full;
-        program_radio_from_memory(std::string(100, 'x'), "Z:", '1');
+        program_radio_from_memory(std::string(100, 'x'), radio);
     }
     EXPECT_FALSE(fs::exists(log));
     EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7WRITE", "host.conf"));
@@ -40,10 +43,11 @@ TEST_F(Companions, FailedStartSaysWhyAndAsksAgainWithTheListsName) {
     terminal.type("<F1>").dismiss("Cannot execute write, File access denied.");
     terminal.then([&] { fs::permissions(writer, fs::perms::owner_all); });
     terminal.type("<F1>").dismiss("Cannot execute write, Invalid executable file.");
-    terminal.then(
-        [&] { sandbox.install_script("Q7WRITE", "printf %s \"$1\" >" + log + "; exit 1"); });
+    terminal.then([&] {
+        sandbox.install_script("Q7WRITE", "printf %s \"$1\" >" + quoted(log) + "; exit 1");
+    });
     terminal.type("van<F1>");
-    program_radio_from_file("CAR", place, "Z:", '1');
+    program_radio_from_file("CAR", place, radio);
     EXPECT_EQ(contents_of(log), "C:\\VAN.740");
 }
 
@@ -51,7 +55,7 @@ TEST_F(Companions, ReadDialogKeepsTheTypedNameAfterARefusal) {
     terminal.type("a.b<F1>").dismiss("File Name may not contain an extension");
     terminal.type("new<F1>").dismiss("Cannot execute read, No such file or directory.");
     terminal.expect("Enter Filename:  NEW").type("<F2>");
-    run_read_radio_dialog(place, "Z:", '1');
+    run_read_radio_dialog(place, radio);
 }
 
 }  // namespace

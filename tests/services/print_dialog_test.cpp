@@ -20,7 +20,7 @@ protected:
     // It logs its output path, writes there if that is in the help directory, and ends with the
     // code.
     void install_printer_program(int exit_code) {
-        sandbox.install_script("Q7PRINT", "printf %s \"$2\" >" + log +
+        sandbox.install_script("Q7PRINT", "printf %s \"$2\" >" + quoted(log) +
                                               "; printf 'the report' >\"${0%/*}/HELP/${2##*\\\\}\""
                                               "; exit " +
                                               std::to_string(exit_code));
@@ -31,8 +31,8 @@ protected:
         run_print_dialog("CAR", {directory, "740"}, "Z:");
     }
 
-    const std::string paper = sandbox.root / "paper";
-    const std::string log = sandbox.root / "log";
+    const fs::path paper = sandbox.root / "paper";
+    const fs::path log = sandbox.root / "log";
 };
 
 TEST_F(PrintDialog, ShowsTheFieldsOfTheDestination) {

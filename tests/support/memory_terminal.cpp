@@ -13,6 +13,7 @@ using platform::Position;
 
 MemoryTerminal::~MemoryTerminal() {
     EXPECT_EQ(script_.size(), 0U) << "steps of the script were never reached";
+    EXPECT_EQ(waiting_.size(), 0U) << "keys were left for whoever reads next";
 }
 
 MemoryTerminal& MemoryTerminal::type(std::string_view script) {
@@ -23,6 +24,10 @@ MemoryTerminal& MemoryTerminal::type(std::string_view script) {
 MemoryTerminal& MemoryTerminal::press(Keystroke key) {
     script_.emplace_back(key);
     return *this;
+}
+
+void MemoryTerminal::type_unasked(std::string_view script) {
+    for (const auto key : keystrokes(script)) waiting_.push_back(key);
 }
 
 MemoryTerminal& MemoryTerminal::then(std::function<void()> action) {
@@ -82,6 +87,11 @@ void MemoryTerminal::paint(const platform::ScreenImage& image, Position position
 }
 
 Keystroke MemoryTerminal::read_keystroke() {
+    if (!waiting_.empty()) {
+        const auto key = waiting_.front();
+        waiting_.pop_front();
+        return key;
+    }
     while (!script_.empty()) {
         const auto step = std::move(script_.front());
         script_.pop_front();

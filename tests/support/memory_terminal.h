@@ -29,6 +29,9 @@ public:
     MemoryTerminal& type(std::string_view script);
     MemoryTerminal& press(platform::Keystroke key);
 
+    // Presses the keys now, outside the script: they wait to be read, or to be dropped.
+    void type_unasked(std::string_view script);
+
     // These happen when the program waits for the next key.
     MemoryTerminal& then(std::function<void()> action);
     MemoryTerminal& expect(std::string text);
@@ -58,9 +61,11 @@ public:
     void set_cursor_shape(platform::CursorShape shape) override { cursor_shape = shape; }
     void beep() override { ++beeps; }
     platform::Keystroke read_keystroke() override;
+    void drop_waiting_keys() override { waiting_.clear(); }
 
 private:
     platform::ScreenImage display_{};
+    std::deque<platform::Keystroke> waiting_;
     std::deque<std::variant<platform::Keystroke, std::function<void()>>> script_;
 };
 

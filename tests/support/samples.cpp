@@ -1,5 +1,6 @@
 #include "support/samples.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/channel_pool.h"
@@ -42,6 +43,14 @@ Personality personality_with_modes(std::initializer_list<std::size_t> channel_co
                  frequency_set(count));
     }
     return personality;
+}
+
+testing::AssertionResult same_bytes(std::string_view found, std::string_view expected) {
+    if (found == expected) return testing::AssertionSuccess();
+    if (found.size() != expected.size()) return testing::AssertionFailure() << "another length";
+    const auto [one, other] = std::ranges::mismatch(found, expected);
+    return testing::AssertionFailure() << "byte " << one - found.begin() << " is "
+                                       << +low_byte(*one) << ", not " << +low_byte(*other);
 }
 
 }  // namespace support

@@ -1,10 +1,13 @@
-// Records for tests to start from.
+// Records for tests to start from, and how to compare what has become of them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string_view>
 
 #include "model/frequency_set.h"
 #include "model/personality.h"
+#include "platform/files.h"
 
 namespace support {
 
@@ -23,5 +26,13 @@ model::ModeRecord& add_mode(model::Personality& personality, std::string_view se
 
 // Modes with these numbers of channels, from the sets SET1, SET2, ...
 model::Personality personality_with_modes(std::initializer_list<std::size_t> channel_counts);
+
+// Names the first byte that differs.
+testing::AssertionResult same_bytes(std::string_view found, std::string_view expected);
+
+template <class Record>
+testing::AssertionResult same_record(const Record& found, const Record& expected) {
+    return same_bytes(platform::bytes_of(found), platform::bytes_of(expected));
+}
 
 }  // namespace support

@@ -11,8 +11,9 @@
 namespace support {
 namespace {
 
+// The blank shows up a script that does not quote its paths.
 fs::path make_temporary_folder() {
-    std::string pattern = fs::temp_directory_path() / "q740-XXXXXX";
+    std::string pattern = fs::temp_directory_path() / "q740 XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error{"no temporary folder"};
     return pattern;
 }
@@ -30,6 +31,12 @@ std::string contents_of(const fs::path& file) {
 void put_file(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream{file, std::ios::binary} << bytes;
+}
+
+std::string quoted(const fs::path& path) {
+    std::string word = "'";
+    for (const char c : path.string()) word += c == '\'' ? R"('\'')" : std::string{c};
+    return word + "'";
 }
 
 std::vector<std::string> names_in(const fs::path& folder) {

@@ -18,6 +18,9 @@ std::string contents_of(const fs::path& file);
 // Makes the folders on the way.
 void put_file(const fs::path& file, std::string_view bytes);
 
+// As one word of a shell command.
+std::string quoted(const fs::path& path);
+
 // Sorted, with the hidden ones.
 std::vector<std::string> names_in(const fs::path& folder);
 

@@ -23,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t IMAGE_SIZE = 8192;
 constexpr std::size_t BYTES_BEFORE_UNPLUGGING = 100;
 constexpr auto BYTE_TIME = std::chrono::nanoseconds{std::chrono::seconds{10}} / 9600;
+constexpr std::chrono::milliseconds BETWEEN_LATE_ANSWERS{10};
 
 }  // namespace
 
@@ -84,11 +85,23 @@ struct TestRadio::State {
         command += byte;
         if (command == "G") return;
         commands += (commands.empty() ? "" : " ") + command;
-        if (command == "U") send(handshake_reply());
+        if (command == "U") answer_probe();
         if (command == "G2") send(identity_reply());
         if (command == "GA") send(image_reply());
         if (command == "GB") write_position = 0;
         command.clear();
+    }
+
+    void answer_probe() {
+        const bool is_late =
+            behaviour.fault == Fault::late || behaviour.fault == Fault::never_quiet;
+        if (is_late && commands == "U") return;
+        send(handshake_reply());
+        if (!is_late || commands != "U U") return;
+        do {
+            std::this_thread::sleep_for(BETWEEN_LATE_ANSWERS);
+            send(handshake_reply());
+        } while (behaviour.fault == Fault::never_quiet && is_running() && !wait_for(POLLIN, 0));
     }
 
     std::string handshake_reply() const {
@@ -103,7 +116,7 @@ struct TestRadio::State {
     std::string identity_reply() const {
         std::array<char, 5> digits{};
         std::snprintf(digits.data(), digits.size(), "07%02X", behaviour.identity);
-        return digits.data();
+        return digits.data() + std::string{behaviour.fault == Fault::long_identity ? "00" : ""};
     }
 
     std::string image_reply() const {

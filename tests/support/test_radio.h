@@ -9,7 +9,18 @@
 
 namespace support {
 
-enum class Fault { none, silent, other_kind, noise, one_byte_short, one_bit_changed, unplugged };
+enum class Fault {
+    none,
+    silent,
+    other_kind,
+    noise,
+    late,           // answers the first probe only when the second has come, and then that too
+    never_quiet,    // as late, and goes on answering until it is sent something else
+    long_identity,  // two characters too many
+    one_byte_short,
+    one_bit_changed,
+    unplugged,
+};
 
 struct RadioBehaviour {
     Fault fault = Fault::none;

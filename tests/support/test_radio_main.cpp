@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, Fault> faults{{"silent", Fault::silent},
                                                    {"other-kind", Fault::other_kind},
                                                    {"noise", Fault::noise},
+                                                   {"late", Fault::late},
+                                                   {"never-quiet", Fault::never_quiet},
+                                                   {"long-identity", Fault::long_identity},
                                                    {"one-byte-short", Fault::one_byte_short},
                                                    {"one-bit-changed", Fault::one_bit_changed},
                                                    {"unplugged", Fault::unplugged}};

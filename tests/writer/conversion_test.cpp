@@ -282,8 +282,6 @@ TEST(OptionBlock, HoldsCountsTimingsAndTheDefaultsOfZeros) {
     EXPECT_TRUE(holds(image, Block::option_block, 8, {2, 50, 50, 150, 0xD5, 0xE6, 0xC7, 0xC0}));
     EXPECT_TRUE(
         holds(image, Block::option_block, 0x10, {1, 2, 3, 0, 0, 0x80, 5, 10, 9, 6, 10, 0, 7}));
-    EXPECT_EQ(personality.dtmf_star_hash_length, 10);
-    EXPECT_EQ(personality.mic_ptt_deviation, 0);
 
     personality.option_flags3[squelch_fixed] = true;
     personality.siren_auto_volume[auto_volume_enabled] = true;

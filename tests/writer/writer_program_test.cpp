@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 
 #include "model/settings.h"
 #include "platform/files.h"
@@ -20,12 +23,26 @@ using platform::bytes_of;
 
 constexpr const char* NO_CONTACT = "Error - Check Connections. Recycle power on radio.";
 
+std::string date_now() {
+    const std::time_t now = std::time(nullptr);
+    std::ostringstream date;
+    date << std::put_time(std::localtime(&now), "%m/%d/%y");
+    return date.str();
+}
+
 class WriterProgram : public testing::Test {
 protected:
     WriterProgram() {
         connect({});
         put_file(file, bytes_of(personality));
         terminal.on_paint = [this] { shown += terminal.row(12); };
+    }
+
+    void while_writing(std::function<void()> action) {
+        terminal.on_paint = [this, action] {
+            shown += terminal.row(12);
+            if (terminal.shows("Writing radio personality.")) action();
+        };
     }
 
     void connect(RadioBehaviour behaviour, const char* port = "COM1") {
@@ -46,10 +63,11 @@ protected:
     const fs::path file = sandbox.start / "CAR.740";
 };
 
-TEST_F(WriterProgram, StampsTheDateTheNewBandAndTheDtmfDefaultsIntoTheFile) {
+TEST_F(WriterProgram, StampsTodaysDateAndTheDtmfDefaultsButNotTheBandThatTheRadioGot) {
     personality.dtmf_star_hash_length = 0;
     put_file(file, bytes_of(personality));
     terminal.expect("VORTN").type("<Tab>").expect("MIRAL S").type("<F1>");
+    const auto date_before = date_now();
     run();
     EXPECT_THAT(shown,
                 testing::ContainsRegex("Converting control unit data.*handshake sequence.*"
@@ -57,11 +75,53 @@ TEST_F(WriterProgram, StampsTheDateTheNewBandAndTheDtmfDefaultsIntoTheFile) {
     EXPECT_EQ(radio->commands(), "U G2 GB GA G9");
 
     const auto stamped = record_in<Personality>(file);
-    EXPECT_THAT(stamped.last_programmed.str(),
-                testing::MatchesRegex("[01][0-9]/[0-3][0-9]/[0-9]{2}"));
-    EXPECT_EQ(stamped.band_code, 8);
-    EXPECT_EQ(stamped.channel_pool[0].tx_code, 11360);  // (155 - 140.8) / 0.00125
-    EXPECT_EQ(stamped.dtmf_star_hash_length, 10);
+    EXPECT_THAT(stamped.last_programmed.str(), testing::AnyOf(date_before, date_now()));
+    personality.last_programmed = stamped.last_programmed;
+    personality.dtmf_star_hash_length = 10;
+    EXPECT_TRUE(same_record(stamped, personality));
+}
+
+TEST_F(WriterProgram, LeavesAFileAloneThatWasSavedMeanwhile) {
+    while_writing([&] {
+        personality.modes[0].mode_name = "NEWER";
+        put_file(file, bytes_of(personality));
+    });
+    terminal.type("<F1>");
+    run();
+    EXPECT_THAT(shown,
+                testing::ContainsRegex("Could not update last date programmed.*Write verified"));
+    EXPECT_TRUE(file_is_unchanged());
+}
+
+TEST_F(WriterProgram, KeysPressedTooEarlyAnswerNeitherTheDialogNorAnError) {
+    connect({.fault = Fault::one_bit_changed});
+    terminal.type_unasked("<F1>");
+    while_writing([&] { terminal.type_unasked("x"); });
+    terminal.expect("Control Head:").type("<F1>").dismiss("Error in verify.");
+    run();
+}
+
+TEST_F(WriterProgram, SendsNoFrequencyThatTheSynthesizerWouldMiss) {
+    const std::tuple<BandCode, double, double, const char*> cases[] = {
+        {7, 154.43, 151.1375, "<F1>"},
+        {7, 151.1375, 154.43, "<Tab><F1>"},  // in a band that is replaced
+        {14, 455.0, 455.00625, "<Tab><Tab><F1>"},
+        {5, 45.0025, 45.0, "<Tab><F1>"}};
+    for (const auto& [band, tx_mhz, rx_mhz, keys] : cases) {
+        auto set = frequency_set(4, get_band_limits(band, Direction::receive)[0].low + 1, band);
+        personality = new_personality(band);
+        add_mode(personality, "GOOD", set);
+        set.working_channels[2].tx_mhz = tx_mhz;
+        set.working_channels[2].rx_mhz = rx_mhz;
+        add_mode(personality, "BAD", set);
+        put_file(file, bytes_of(personality));
+
+        terminal.type(keys).expect("Mode 2, channel 3");
+        terminal.dismiss("Personality contains invalid frequencies.").type("<F2>");
+        run();
+        EXPECT_EQ(radio->commands(), "");
+        EXPECT_TRUE(file_is_unchanged());
+    }
 }
 
 TEST_F(WriterProgram, LeavesTheFileAloneWithoutAHandshake) {
@@ -82,9 +142,7 @@ TEST_F(WriterProgram, GoesOnToItsEndWithoutAPort) {
 }
 
 TEST_F(WriterProgram, LeavesTheFileAloneWhenTheImageCouldNotBeSent) {
-    terminal.on_paint = [&] {
-        if (terminal.shows("Writing radio personality.")) radio.reset();
-    };
+    while_writing([&] { radio.reset(); });
     terminal.type("<F1>").dismiss(NO_CONTACT);
     run();
     EXPECT_TRUE(file_is_unchanged());
