@@ -106,20 +106,27 @@ private:
             name_field({line, 6}, row.channel_name)
                 .help("frqsetf1.hlp")
                 .prompt("Enter the displayable name for this channel."),
-            decimal({line, 15}, 8, row.tx_mhz)
+            decimal({line, 15}, 8, row.tx_mhz, [this, index] { return page()[index].tx_mhz; })
                 .check_before_key()
                 .help("frqsetf2.hlp")
                 .prompt("Enter the transmit frequency for this channel.")
                 .validator(std::bind_front(&FrequencySetScreen::on_tx_frequency_entered, this)),
-            decimal({line, RX_FREQUENCY_COL}, 8, row.rx_mhz)
+            decimal({line, RX_FREQUENCY_COL}, 8, row.rx_mhz,
+                    [this, index] { return page()[index].rx_mhz; })
                 .check_before_key()
                 .help("frqsetf3.hlp")
                 .prompt("Enter the receive frequency for this channel.")
                 .validator(std::bind_front(&FrequencySetScreen::on_rx_frequency_entered, this)),
-            tonegate_field({line, 33}, row.tx_tonegate_text, [this] { on_tx_tonegate_entered(); })
+            tonegate_field(
+                {line, 33}, row.tx_tonegate_text,
+                [this, index] { return page()[index].tx_tonegate_text.str(); },
+                [this] { on_tx_tonegate_entered(); })
                 .help("frqsetf4.hlp")
                 .prompt("Enter the desired tx tonegate code for this channel."),
-            tonegate_field({line, 39}, row.rx_tonegate_text, [this] { on_rx_tonegate_entered(); })
+            tonegate_field(
+                {line, 39}, row.rx_tonegate_text,
+                [this, index] { return page()[index].rx_tonegate_text.str(); },
+                [this] { on_rx_tonegate_entered(); })
                 .help("frqsetf5.hlp")
                 .prompt("Enter the desired rx tonegate code for this channel."),
             toggle({line, 45}, flags[ste_enabled], ON_OFF)
@@ -202,6 +209,7 @@ private:
 
     Verdict enter_frequency(const FormField& field, Key key, Direction direction, double mhz,
                             StoredDouble& accepted_mhz) const {
+        if (!text::is_decimal_number(field.buffer)) return refuse(INVALID_CHARACTER);
         if (!field.buffer.empty() && mhz != accepted_mhz) {
             auto verdict = check_frequency(mhz, set_.band_code, step_class_of(set_.band_code),
                                            direction, limits_for(key));
@@ -246,6 +254,7 @@ private:
         if (row.rx_tonegate_text.empty() && row.tx_tonegate_text.view() != accepted.view()) {
             switch_ste_on_for_first_tone(row.tx_tonegate_text, accepted);
             row.rx_tonegate_text = row.tx_tonegate_text.view();
+            last_accepted().rx_tonegate_text = row.rx_tonegate_text;
         }
         accept_tonegate(row.tx_tonegate_text, accepted);
     }
@@ -287,8 +296,12 @@ void edit_frequency_set_file(Editor& editor, const std::string& name) {
 void edit_frequency_set_in_place(Editor& editor,
                                  const std::function<Verdict(std::size_t)>& check_room) {
     const FrequencySetFile& set = editor.working_set;
-    FrequencySetScreen{editor}.run_until(
-        [&] { return report(check_room(count_working_channels(set))) && report(check_set(set)); });
+    const bool came_empty = count_working_channels(set) == 0;
+    FrequencySetScreen{editor}.run_until([&] {
+        const auto channels = count_working_channels(set);
+        return (came_empty && channels == 0) ||
+               (report(check_room(channels)) && report(check_set(set)));
+    });
 }
 
 }  // namespace editor

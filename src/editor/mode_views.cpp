@@ -133,6 +133,7 @@ Form view(ModePage& page, const std::function<void()>& redraw, Fields last_headi
           Fields (RowFields::*last_columns)() const) {
     Form form{.corners = WHOLE_WIDTH,
               .window_help_file = "radpersm.hlp",
+              .cursor_keeps_row = true,  // or a second F3 would remove another mode
               .fields = {
                   heading({1, 26}, "Control Unit Personality"),
                   display({2, 28}, 12, [&] { return page.personality().band_split_text.str(); }),

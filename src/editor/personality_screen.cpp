@@ -108,13 +108,11 @@ private:
             return channels <= mode.channel_count ? accept()
                                                   : check_pool_room(personality_, mode, channels);
         };
-        // Without room for a single channel, there would be no way out of the set's screen.
-        if (auto verdict = check_room(1); !verdict) return verdict;
-
         change_records([&] {
             const auto name = mode.set_name.str();
             load_mode_channels(editor_.working_set, personality_, mode);
             edit_frequency_set_in_place(editor_, check_room);
+            if (count_working_channels(editor_.working_set) == 0) return;
             remove_mode_channels(personality_, mode);
             append_mode_channels(personality_, mode, editor_.working_set, name);
         });

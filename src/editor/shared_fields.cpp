@@ -24,9 +24,13 @@ FormField name_field(Position position, Name& name) {
 }
 
 FormField tonegate_field(Position position, TonegateText& tonegate,
+                         std::function<std::string()> last_accepted,
                          std::function<void()> on_accepted) {
-    const auto check = [on_accepted = std::move(on_accepted)](FormField& field, Key key) {
-        auto verdict = check_tonegate_field(field.buffer, limits_for(key));
+    const auto check = [last_accepted = std::move(last_accepted),
+                        on_accepted = std::move(on_accepted)](FormField& field, Key key) {
+        auto verdict = field.buffer == last_accepted()
+                           ? text::accept()
+                           : check_tonegate_field(field.buffer, limits_for(key));
         store_field_value(field);  // the check may have changed the text
         if (verdict) on_accepted();
         return verdict;

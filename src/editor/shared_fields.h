@@ -25,8 +25,10 @@ ui::FieldValidator displayable(std::string refusal);
 // A mode's or a channel's name.
 ui::FormField name_field(ui::Position position, model::Name& name);
 
+// The text last accepted always passes again: it may have come by Ctrl-E, or from a radio.
 // `on_accepted` runs each time the field is left with a valid text, which has been stored by then.
 ui::FormField tonegate_field(ui::Position position, model::TonegateText& tonegate,
+                             std::function<std::string()> last_accepted,
                              std::function<void()> on_accepted);
 
 // The field, with an action after its validator has accepted.

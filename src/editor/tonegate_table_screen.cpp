@@ -15,8 +15,7 @@ public:
     explicit TonegateRow(TonegateEntry& entry) : entry_{entry} {
         tx_ = unpack_tonegate(entry.tx());
         rx_ = unpack_tonegate(entry.rx());
-        accepted_tx_ = tx_;
-        update_ste();
+        accept_texts();
     }
 
     // Two entries stand side by side on a line.
@@ -24,13 +23,12 @@ public:
         const int line = 6 + index / 2;
         const int shift = index % 2 * 21;
         const auto on_rx_entered = [this, &form] {
-            update_ste();
+            accept_texts();
             redraw_form(form);
         };
         const auto on_tx_entered = [this, on_rx_entered] {
             // An Rx that was left empty on purpose stays so when the cursor only passes the Tx.
             if (rx_.empty() && tx_.view() != accepted_tx_.view()) rx_ = tx_;
-            accepted_tx_ = tx_;
             on_rx_entered();
         };
         return {
@@ -41,10 +39,12 @@ public:
                 .help("tonegat1.hlp")
                 .prompt("Enter the name of this tonegate.")
                 .validator(displayable("Invalid  ID.")),
-            tonegate_field({line, 11 + shift}, tx_, on_tx_entered)
+            tonegate_field(
+                {line, 11 + shift}, tx_, [this] { return accepted_tx_.str(); }, on_tx_entered)
                 .help("tonegat2.hlp")
                 .prompt("Enter the desired tx tonegate code."),
-            tonegate_field({line, 17 + shift}, rx_, on_rx_entered)
+            tonegate_field(
+                {line, 17 + shift}, rx_, [this] { return accepted_rx_.str(); }, on_rx_entered)
                 .help("tonegat3.hlp")
                 .prompt("Enter the desired rx tonegate code."),
             toggle({line, 23 + shift}, entry_.tonegate_flags[tonegate_ste], "Y/N")
@@ -63,7 +63,9 @@ public:
     }
 
 private:
-    void update_ste() {
+    void accept_texts() {
+        accepted_tx_ = tx_;
+        accepted_rx_ = rx_;
         apply_ste_rule(tx_.view(), rx_.view(), entry_.tonegate_flags[tonegate_ste]);
     }
 
@@ -71,6 +73,7 @@ private:
     TonegateText tx_{};
     TonegateText rx_{};
     TonegateText accepted_tx_{};
+    TonegateText accepted_rx_{};
 };
 
 Form tonegate_table_form() {

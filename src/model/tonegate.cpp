@@ -1,7 +1,5 @@
 #include "model/tonegate.h"
 
-#include <algorithm>
-
 #include "model/digital_codes.h"
 #include "text/strings.h"
 
@@ -15,21 +13,18 @@ using text::Verdict;
 constexpr Range TONE_RANGE_HZ{67.0, 210.7};
 constexpr Range WIDENED_TONE_RANGE_HZ{50.0, 255.0};
 
-bool is_all_digits(std::string_view typed) { return std::ranges::all_of(typed, text::is_digit); }
-
 bool parse_tonegate(std::string& tonegate, Limits limits) {
     std::erase(tonegate, ' ');
     const auto number = text::leading_integer(tonegate);
     // An inverted code, "I023", is refused like the rest, but left there to be corrected.
     if (number == 0 && !text::to_upper(tonegate).starts_with('I')) tonegate.clear();
-    if (tonegate.empty() || !text::is_digit(tonegate.front())) return false;
+    if (tonegate.empty() || !text::is_decimal_number(tonegate)) return false;
 
     if (is_tone_text(tonegate)) {
         const Range range = limits == Limits::widened ? WIDENED_TONE_RANGE_HZ : TONE_RANGE_HZ;
         return range.contains(text::leading_decimal(tonegate));
     }
-    return is_all_digits(tonegate) && number == low_word(number) &&
-           get_tonegate_octal(low_word(number)) != 0;
+    return number == low_word(number) && get_tonegate_octal(low_word(number)) != 0;
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ Verdict check_tone_range(double hz) {
 
 Verdict check_signalling_tone_field(std::string_view tone) {
     if (tone.empty()) return accept();
-    if (!is_all_digits(tone)) return refuse("Invalid character entered in field.");
+    if (!text::is_whole_number(tone)) return refuse(INVALID_CHARACTER);
     return check_tone_range(text::leading_decimal(tone));
 }
 

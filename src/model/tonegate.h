@@ -17,6 +17,9 @@ namespace model {
 
 using TonegateText = text::FixedText<6>;
 
+// For a typed number, be it a tone or a frequency, that is not written as one.
+constexpr const char* INVALID_CHARACTER = "Invalid character entered in field.";
+
 struct Tonegate {
     std::uint16_t value = 0;  // a tone in 0.1 Hz or a digital code; 0 is none
     bool digital = false;

@@ -12,7 +12,9 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -26,11 +28,16 @@ namespace {
 constexpr char ESCAPE = 27;
 constexpr int ESCAPE_DELAY_MS = 25;
 
-// A terminfo string; empty when the terminal has no such capability.
-std::string capability(const char* name) {
-    const char* value = tigetstr(name);
+// A terminfo string where ncurses keeps it; empty when the terminal has no such capability.
+std::span<char> stored_capability(const char* name) {
+    char* value = tigetstr(name);
     const bool is_string = value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
-    return is_string ? value : "";
+    return {value, is_string ? std::strlen(value) : 0};
+}
+
+std::string capability(const char* name) {
+    const auto value = stored_capability(name);
+    return {value.begin(), value.end()};
 }
 
 // ---- Keys ----
@@ -38,6 +45,9 @@ std::string capability(const char* name) {
 // The ncurses key code under which we define a sequence for a key of the PC.
 constexpr int FIRST_OWN_KEY = 0x4000;
 constexpr int own_key(ScanCode code) { return FIRST_OWN_KEY + static_cast<int>(code); }
+
+constexpr ScanCode function_key(int number) { return ScanCode::f1 + (number - 1); }
+constexpr ScanCode shifted_key(int number) { return ScanCode::shift_f1 + (number - 1); }
 
 constexpr std::pair<int, ScanCode> CURSES_KEYS[] = {
     {KEY_LEFT, ScanCode::left},       {KEY_RIGHT, ScanCode::right}, {KEY_UP, ScanCode::up},
@@ -61,9 +71,26 @@ constexpr std::pair<const char*, ScanCode> COMMON_SEQUENCES[] = {
     {"\033[H", ScanCode::home},         {"\033[F", ScanCode::end},
     {"\033OH", ScanCode::home},         {"\033OF", ScanCode::end},
     {"\033[1~", ScanCode::home},        {"\033[4~", ScanCode::end},
+    {"\033[7~", ScanCode::home},        {"\033[8~", ScanCode::end},
     {"\033[1;5D", ScanCode::ctrl_left}, {"\033[1;5C", ScanCode::ctrl_right},
-    {"\033[Z", ScanCode::shift_tab},    {"\033[15~", ScanCode::f1 + 4},
+    {"\033Od", ScanCode::ctrl_left},    {"\033Oc", ScanCode::ctrl_right},
+    {"\033[11~", function_key(1)},      {"\033[12~", function_key(2)},
+    {"\033[13~", function_key(3)},      {"\033[14~", function_key(4)},
+    {"\033OP", function_key(1)},        {"\033OQ", function_key(2)},
+    {"\033OR", function_key(3)},        {"\033OS", function_key(4)},
+    {"\033[18;2~", shifted_key(7)},     {"\033[20;2~", shifted_key(9)},
+    {"\033[Z", ScanCode::shift_tab},    {"\033[15~", function_key(5)},
 };
+
+// With Shift, PuTTY and rxvt count on from F11, whatever terminfo makes of F17 and F19.
+constexpr std::pair<const char*, ScanCode> SHIFTED_FROM_F11[] = {{"\033[31~", shifted_key(7)},
+                                                                 {"\033[33~", shifted_key(9)}};
+
+// The Linux console does count on from F13, and a VT220 has keys up to F20.
+bool shifts_from_f13() {
+    const std::string_view name = termname();
+    return name.find("linux") != std::string_view::npos || name.starts_with("vt");
+}
 
 void define_pc_keys() {
     for (const auto& [name, code] : EXTENDED_CAPABILITIES) {
@@ -73,6 +100,17 @@ void define_pc_keys() {
     for (const auto& [sequence, code] : COMMON_SEQUENCES) {
         if (key_defined(sequence) == 0) define_key(sequence, own_key(code));
     }
+    if (shifts_from_f13()) return;
+    for (const auto& [sequence, code] : SHIFTED_FROM_F11) define_key(sequence, own_key(code));
+}
+
+// With the cursor keys, ncurses puts the keypad into application mode (Esc =), in which its digits
+// are dead and its * may be F3. It does so anew after a companion or a resize, so the string itself
+// is changed, to numeric mode (Esc >).
+void keep_keypad_numeric() {
+    const auto sequence = stored_capability("smkx");
+    const auto found = std::ranges::search(sequence, std::string_view{"\033="});
+    if (!found.empty()) found.back() = '>';
 }
 
 ScanCode scan_code_of(int key) {
@@ -318,6 +356,7 @@ private:
         raw();
         noecho();
         nonl();
+        keep_keypad_numeric();
         keypad(stdscr, TRUE);
         nodelay(stdscr, TRUE);
         typeahead(-1);

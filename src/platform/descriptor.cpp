@@ -13,9 +13,6 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask
 
-// How long a device may take no data at all before it counts as broken.
-constexpr std::chrono::seconds STALL_LIMIT{30};
-
 }  // namespace
 
 Descriptor Descriptor::open(const std::filesystem::path& path, int flags) {
@@ -39,8 +36,7 @@ bool Descriptor::write_all(std::string_view bytes) const {
             bytes.remove_prefix(static_cast<std::size_t>(written));
             continue;
         }
-        const bool may_retry = written < 0 && (errno == EINTR || errno == EAGAIN);
-        if (!may_retry || !wait_for(POLLOUT, now() + STALL_LIMIT)) return false;
+        if (written == 0 || !may_retry() || !wait_for(POLLOUT, now() + STALL_LIMIT)) return false;
     }
     return true;
 }
@@ -48,6 +44,8 @@ bool Descriptor::write_all(std::string_view bytes) const {
 bool Descriptor::close() {
     return number_ == CLOSED || ::close(std::exchange(number_, CLOSED)) == 0;
 }
+
+bool may_retry() { return errno == EAGAIN || errno == EINTR; }
 
 bool is_writable(const std::filesystem::path& path) {
     struct stat status {};

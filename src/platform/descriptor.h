@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// How long a device may take no data at all before it counts as broken.
+constexpr std::chrono::seconds STALL_LIMIT{30};
+
 class Descriptor {
 public:
     Descriptor() = default;
@@ -29,6 +32,10 @@ public:
     // Sleeps until one of the poll events, or an error, is there. False at the deadline.
     bool wait_for(short events, Time deadline) const;
 
+    // False, and at once, when the device hangs up or is unplugged.
+    bool sleep_until(Time time) const { return !wait_for(0, time); }
+    bool is_gone() const { return !sleep_until(now()); }
+
     [[nodiscard]] bool write_all(std::string_view bytes) const;
 
     // False when the host reports an error that it had put off.
@@ -38,6 +45,9 @@ private:
     static constexpr int CLOSED = -1;
     int number_ = CLOSED;
 };
+
+// Whether the read or write that has just failed merely came at a bad moment.
+bool may_retry();
 
 // False also for a file without any write permission that root could write all the same.
 bool is_writable(const std::filesystem::path& path);

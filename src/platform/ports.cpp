@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
+#include <linux/major.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 
 #include <string>
@@ -12,6 +15,7 @@
 #include "platform/descriptor.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/outlet.h"
 #include "text/strings.h"
 
 namespace platform {
@@ -48,10 +52,10 @@ std::optional<fs::path> find_serial_port(std::size_t index) {
 std::uint8_t ask_printer(const Descriptor& printer) {
     int lines = 0;
     if (::ioctl(printer.number(), LPGETSTATUS, &lines) != 0) return PRINTER_READY;
-    if ((lines & LP_POUTPA) != 0) return PRINTER_OUT_OF_PAPER | PRINTER_IO_ERROR;
-    if ((lines & LP_PERRORP) == 0) return PRINTER_IO_ERROR;  // this line is active low
-    // The busy line is left out: USB printers have none, and the kernel waits for it itself.
-    return (lines & LP_PSELECD) != 0 ? PRINTER_READY : PRINTER_NOT_BUSY;
+    struct stat device {};
+    const bool is_parallel =
+        ::fstat(printer.number(), &device) == 0 && major(device.st_rdev) == LP_MAJOR;
+    return printer_status_of(lines, is_parallel ? PrinterCable::parallel : PrinterCable::usb);
 }
 
 // The host's habit of turning LF into CR LF is switched off for the time of the printout.
@@ -60,7 +64,7 @@ bool write_to_serial_printer(const Descriptor& port, const termios& settings,
     termios unprocessed = settings;
     unprocessed.c_oflag &= ~tcflag_t{OPOST};
     ::tcsetattr(port.number(), TCSANOW, &unprocessed);
-    const bool written = port.write_all(bytes);
+    const bool written = deliver(port, bytes, STALL_LIMIT);
     if (!written) ::tcflush(port.number(), TCOFLUSH);
     ::tcsetattr(port.number(), TCSANOW, &settings);
     return written;
@@ -86,6 +90,15 @@ std::uint16_t get_com_base(SerialPort port) {
     return port == SerialPort::com1 ? COM1_BASE : COM2_BASE;
 }
 
+// The error line and the busy line are active low.
+std::uint8_t printer_status_of(int lines, PrinterCable cable) {
+    if ((lines & LP_POUTPA) != 0) return PRINTER_OUT_OF_PAPER | PRINTER_IO_ERROR;
+    if ((lines & LP_PERRORP) == 0) return PRINTER_IO_ERROR;
+    if ((lines & LP_PSELECD) == 0) return PRINTER_NOT_BUSY;
+    const bool is_busy = cable == PrinterCable::parallel && (lines & LP_PBUSY) == 0;
+    return is_busy ? PRINTER_SELECTED : PRINTER_READY;
+}
+
 std::uint8_t read_printer_status(PrinterPort port) {
     const auto device = device_of(port);
     if (!device) return PRINTER_NOT_PRESENT;
@@ -108,11 +121,9 @@ bool write_to_device(const fs::path& device, std::string_view bytes) {
         note_refused_device(device);
         return false;
     }
-    if (is_serial) return write_to_serial_printer(port, settings, bytes) && port.close();
-
-    // A USB printer drops what is still on its way when the device is closed without waiting.
-    ::fcntl(port.number(), F_SETFL, O_APPEND);
-    return port.write_all(bytes) && port.close();
+    const bool written = is_serial ? write_to_serial_printer(port, settings, bytes)
+                                   : deliver(port, bytes, STALL_LIMIT);
+    return written && port.close();
 }
 
 }  // namespace platform

@@ -33,7 +33,12 @@ constexpr std::uint8_t PRINTER_NOT_PRESENT = 0x02;
 
 std::uint8_t read_printer_status(PrinterPort port);
 
+// From the status lines as the host reports them. A USB printer has no busy line.
+enum class PrinterCable { parallel, usb };
+std::uint8_t printer_status_of(int lines, PrinterCable cable);
+
 // Sends the bytes as they are, a serial port at whatever speed it has; a file is appended to.
+// True once they have left the host; false when the device fails, or stalls for 30 seconds.
 [[nodiscard]] bool write_to_device(const std::filesystem::path& device, std::string_view bytes);
 
 }  // namespace platform

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <utility>
 
 #include "platform/machine.h"
+#include "platform/outlet.h"
 
 namespace platform {
 namespace {
@@ -22,8 +22,11 @@ constexpr std::pair<int, speed_t> SPEEDS[] = {
 
 constexpr tcflag_t WORD_SIZES[] = {CS5, CS6, CS7, CS8};
 
-constexpr std::chrono::milliseconds DRAIN_STEP{50};
-constexpr std::chrono::seconds DRAIN_GRACE{1};
+// A device that goes this soon after the last byte cannot have sent it.
+constexpr std::chrono::milliseconds SHORTEST_DRAIN{50};
+
+// An adapter takes a few hundred bytes off the queue at a time, well within this.
+constexpr std::chrono::seconds DRAIN_PATIENCE{2};
 
 // The first byte of an answer is taken at once. Waking for each of the rest would cost too much.
 constexpr int BYTES_GATHERED = 8;
@@ -42,8 +45,6 @@ termios raw_settings(termios settings, const LineFormat& format) {
     return settings;
 }
 
-bool may_retry() { return errno == EAGAIN || errno == EINTR; }
-
 }  // namespace
 
 SerialLine::SerialLine(const std::filesystem::path& device)
@@ -59,10 +60,11 @@ SerialLine::SerialLine(const std::filesystem::path& device)
 
 SerialLine::~SerialLine() {
     if (!is_open()) return;
-    // No event is asked for: only a device that vanishes ends this wait early.
-    device_.wait_for(0, idle_time());
-    // Output that is stuck would hold up the close.
-    if (queued_bytes() > 0 && !drain()) ::tcflush(device_.number(), TCOFLUSH);
+    if (empty_queue()) {
+        device_.sleep_until(idle_time());
+    } else {
+        ::tcflush(device_.number(), TCOFLUSH);  // output that is stuck would hold up the close
+    }
     ::tcsetattr(device_.number(), TCSANOW, &found_settings_);
 }
 
@@ -99,15 +101,11 @@ bool SerialLine::send(std::uint8_t byte, Time deadline) {
 }
 
 bool SerialLine::drain() {
-    const Time limit = now() + queued_bytes() * byte_time_ + DRAIN_GRACE;
-    do {
-        if (device_.wait_for(0, now() + DRAIN_STEP)) give_up();
-    } while (queued_bytes() > 0 && now() < limit);
-    return is_open() && queued_bytes() == 0;
+    return is_open() && device_.sleep_until(now() + SHORTEST_DRAIN) && empty_queue();
 }
 
 std::string SerialLine::receive(Time deadline) {
-    device_.wait_for(0, std::min(next_read_time_, deadline));
+    device_.sleep_until(std::min(next_read_time_, deadline));
     std::array<char, 4096> bytes;
     while (is_open() && device_.wait_for(POLLIN, deadline)) {
         const auto count = ::read(device_.number(), bytes.data(), bytes.size());
@@ -125,10 +123,7 @@ void SerialLine::discard_input() { ::tcflush(device_.number(), TCIFLUSH); }
 
 Time SerialLine::idle_time() const { return std::max(idle_time_, now()); }
 
-int SerialLine::queued_bytes() const {
-    int count = 0;
-    return ::ioctl(device_.number(), TIOCOUTQ, &count) == 0 ? count : 0;
-}
+bool SerialLine::empty_queue() const { return deliver(device_, "", DRAIN_PATIENCE); }
 
 void SerialLine::give_up() {
     device_.close();

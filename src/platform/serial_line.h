@@ -43,7 +43,7 @@ public:
     // Hands a byte to the host, waiting for room until the deadline at most.
     [[nodiscard]] bool send(std::uint8_t byte, Time deadline);
 
-    // Waits while the host admits to holding output. False when that is stuck, or the device goes.
+    // Waits until the host's queue is empty. False when it stops falling, or the device goes.
     [[nodiscard]] bool drain();
 
     // What has arrived; if nothing has, what arrives first before the deadline.
@@ -55,7 +55,7 @@ public:
     Time idle_time() const;
 
 private:
-    int queued_bytes() const;
+    bool empty_queue() const;
     void give_up();
 
     Descriptor device_;

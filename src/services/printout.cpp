@@ -8,6 +8,7 @@
 #include "text/paths.h"
 #include "ui/help_viewer.h"
 #include "ui/message_box.h"
+#include "ui/screen.h"
 
 namespace services {
 namespace {
@@ -27,8 +28,12 @@ Verdict check_free_space() {
     return *bytes < MIN_FREE_BYTES ? refuse("Insufficient Space on Specified Drive.") : accept();
 }
 
-ProgramResult generate(const PrintJob& job, const std::string& output_path) {
+void show_printing_notice() {
     ui::show_message_box("Printout being generated", ui::MessageKind::stand_by);
+}
+
+ProgramResult generate(const PrintJob& job, const std::string& output_path) {
+    show_printing_notice();
     return run_companion(job.program_path, {job.personality_path, output_path});
 }
 
@@ -71,8 +76,10 @@ Verdict copy_file_to_device(const std::string& path, Printer printer) {
     if (!printout) return refuse("Could not open temporary file.");
     const auto device =
         is_serial(printer) ? device_of(serial_port(printer)) : device_of(printer_port(printer));
-    return device && write_to_device(*device, *printout) ? accept()
-                                                         : refuse("Could not open port.");
+    show_printing_notice();  // a slow printer takes minutes
+    const bool sent = device && write_to_device(*device, *printout);
+    ui::drop_waiting_keys();
+    return sent ? accept() : refuse("Could not open port.");
 }
 
 }  // namespace

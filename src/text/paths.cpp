@@ -13,6 +13,10 @@ constexpr auto NOT_FOUND = std::string_view::npos;
 constexpr std::array<std::string_view, 7> DEVICE_NAMES{"CON",  "PRN",  "COM1", "COM2",
                                                        "LPT1", "LPT2", "AUX"};
 
+bool is_device_name(std::string_view name) {
+    return std::ranges::count(DEVICE_NAMES, to_upper(name)) > 0;
+}
+
 bool consists_of_letters_digits_and(std::string_view signs, std::string_view text) {
     return std::ranges::all_of(text,
                                [&](char c) { return is_letter_or_digit(c) || contains(signs, c); });
@@ -78,8 +82,7 @@ bool is_short_name(std::string_view file_name) {
 }
 
 bool is_invalid_file_name(std::string_view name) {
-    return std::ranges::count(DEVICE_NAMES, to_upper(name)) > 0 ||
-           !consists_of_letters_digits_and(":\\/._-", name);
+    return is_device_name(name) || !consists_of_letters_digits_and(":\\/._-", name);
 }
 
 Verdict validate_file_name(std::string_view path) {
@@ -91,10 +94,9 @@ Verdict validate_file_name(std::string_view path) {
         return refuse("Extension invalid, too many chars.");
     }
     if (auto verdict = check_path_characters(path, 1); !verdict) return verdict;
-    for (const auto device : DEVICE_NAMES) {
-        if (path.find(std::string{device} + '.') != NOT_FOUND) return refuse("Invalid file name.");
-    }
-    return accept();
+    auto name = path.substr(name_start, period - name_start);
+    if (has_drive_letter(name)) name.remove_prefix(2);
+    return is_device_name(name) ? refuse("Invalid file name.") : accept();
 }
 
 Verdict check_directory_path(std::string_view path) {

@@ -53,6 +53,14 @@ std::string format(const char* literal_format, ...) {
     return result;
 }
 
+bool is_whole_number(std::string_view text) { return std::ranges::all_of(text, is_digit); }
+
+bool is_decimal_number(std::string_view text) {
+    const auto period = text.find('.');
+    return is_whole_number(text.substr(0, period)) &&
+           (period == std::string_view::npos || is_whole_number(text.substr(period + 1)));
+}
+
 std::int64_t leading_integer(std::string_view text) { return leading_number<std::int64_t>(text); }
 
 double leading_decimal(std::string_view text) {

@@ -30,6 +30,10 @@ std::string copy_up_to_delimiter(std::string_view text, char delimiter);
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* literal_format, ...);
 
+// Nothing but digits; and the same with one period at most. Both are true of an empty text.
+bool is_whole_number(std::string_view text);
+bool is_decimal_number(std::string_view text);
+
 // The number that a text begins with, after any blanks; 0 when it begins with none.
 std::int64_t leading_integer(std::string_view text);
 double leading_decimal(std::string_view text);

@@ -139,20 +139,23 @@ FormField number(Position position, std::size_t width, Number& value) {
                 }};
 }
 
-// The field may be too narrow for all the digits, so a text that was not edited is not stored.
+// The field may be too narrow for all the digits, so the text that shows the value last accepted
+// stands for that value.
 template <class Double>
-FormField decimal(Position position, std::size_t width, Double& value) {
-    const auto shown = [&value, width] {
-        const double current = value;
-        return current == 0.0 ? "" : text::format("%f", current).substr(0, width);
+FormField decimal(Position position, std::size_t width, Double& value,
+                  std::function<double()> last_accepted) {
+    const auto text_of = [width](double number) {
+        return number == 0.0 ? "" : text::format("%f", number).substr(0, width);
     };
     return {.kind = FieldKind::number,
             .position = position,
             .width = width,
-            .read_value = shown,
-            .write_value = [&value, shown](const std::string& typed) {
-                if (typed != shown()) value = text::leading_decimal(typed);
-            }};
+            .read_value = [&value, text_of] { return text_of(value); },
+            .write_value =
+                [&value, text_of, last_accepted](const std::string& typed) {
+                    const double accepted = last_accepted();
+                    value = typed == text_of(accepted) ? accepted : text::leading_decimal(typed);
+                }};
 }
 
 // TAB steps through the names. A value beyond them is shown as the last.

@@ -1,5 +1,6 @@
 #include "ui/field_editor.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "ui/help_viewer.h"
@@ -182,7 +183,14 @@ private:
     Leaving move_on_if_locked() {
         if (field_.is_editable()) return std::nullopt;
         fill_field_buffer(field_);
-        return KEY_RIGHT;
+        return form_.cursor_keeps_row && !has_editable_field_to_the_right() ? KEY_LEFT : KEY_RIGHT;
+    }
+
+    bool has_editable_field_to_the_right() const {
+        return std::ranges::any_of(form_.fields, [&](const FormField& other) {
+            return other.position.row == field_.position.row &&
+                   other.position.col > field_.position.col && other.is_editable();
+        });
     }
 
     void trim() {

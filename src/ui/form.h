@@ -27,7 +27,8 @@ struct Form {
     std::string window_help_file{};
     SoftKeys soft_keys = with_help_and_back();
     PageHook page_hook{};
-    Fields fields{};  // in reading order
+    bool cursor_keeps_row = false;  // when a soft key locks or hides the field under it
+    Fields fields{};                // in reading order
 
     std::optional<Window> window{};  // while the form is open
     std::size_t current_field_index = 0;

@@ -30,6 +30,37 @@ TEST_F(FrequencySetScreen, FrequencyMustBeInBandAndOnRasterAndCtrlEWidensTheBand
     EXPECT_EQ(first.rx_mhz, 145.0);
 }
 
+TEST_F(FrequencySetScreen, FrequencyWithASecondPeriodIsRefused) {
+    terminal.type("<Enter>155..475<Enter>").dismiss("Invalid character entered in field.");
+    terminal.type("<Ctrl-X><Enter>156.1.<Ctrl-Right><F5>")
+        .dismiss("Invalid character entered in field.");
+    terminal.type("<Ctrl-X>");
+    edit(frequency_set(1));
+}
+
+TEST_F(FrequencySetScreen, TheShownTextStandsForTheFrequencyLastAccepted) {
+    terminal.type("<Enter>");
+    for (const char* column : {"Tx", "Rx"}) {
+        terminal.expect(column).type("190<Enter>").dismiss("Frequency out of range.");
+        terminal.type("150.0062<Enter>");
+    }
+    terminal.type("<Home><Enter*3>");
+    edit(frequency_set(1, 150.00625));
+    EXPECT_EQ(first.tx_mhz, 150.00625);
+    EXPECT_EQ(first.rx_mhz, 150.00625);
+}
+
+TEST_F(FrequencySetScreen, AnUnchangedTonegatePasses) {
+    auto set = frequency_set(2);
+    set.working_channels[1].tx_tonegate_text = "255.1";
+    set.working_channels[1].rx_tonegate_text = "49.9";
+    terminal.type("<Enter*3>250.3<Ctrl-E><Enter><Left*3>").expect_at({10, 33}, "250.3 250.3");
+    terminal.type("<Down>").expect_cursor({11, 24}).type("<Enter>");
+    terminal.type("250.3<Enter>").dismiss("Invalid tonegate entered").type("255.1<Enter><Enter>");
+    terminal.expect_cursor({11, 45});
+    edit(set);
+}
+
 TEST_F(FrequencySetScreen, At800MhzTheProposedRxLies45MhzHigher) {
     terminal.type("<Enter>824<Down>").expect_at({10, 24}, "869.0000");
     terminal.type("824.0125<Down>").expect_at({11, 24}, "824.0125");

@@ -132,6 +132,18 @@ TEST_F(OptionsScreen, TonegateTableStoresWhatTheScreenShows) {
     EXPECT_EQ(table[13].rx(), (Tonegate{23, true}));
 }
 
+TEST_F(OptionsScreen, AnUnchangedTonegateOfTheTablePasses) {
+    auto& table = personality.tonegate_table;
+    table[0].set_tx({2551});
+    table[0].set_rx({499});
+    terminal.type("<F2><Enter><Enter>250.3<Enter>").dismiss("Invalid tonegate entered");
+    terminal.type("<Ctrl-X>49.9<Enter><Enter><Enter>250.3<Ctrl-E><Left><Enter>");
+    terminal.type("50.0<Del*4>").expect_at({11, 47}, "250.3 50.0 ").type("<Ctrl-E><Left><F10>");
+    edit();
+    EXPECT_EQ(std::tie(table[0].tonegate_tx, table[0].tonegate_rx), std::tuple(2551, 499));
+    EXPECT_EQ(std::tie(table[1].tonegate_tx, table[1].tonegate_rx), std::tuple(2503, 500));
+}
+
 TEST_F(OptionsScreen, KeypadOfTheUnitTypeStaysOpenWhileAFunctionRepeats) {
     terminal.type("<Tab><F6>").expect("System Keypad Definition").type("mod<F10>");
     terminal.dismiss("Error: Two buttons have been assigned the same function.");

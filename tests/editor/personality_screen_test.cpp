@@ -82,6 +82,25 @@ TEST_F(PersonalityScreen, InsertAndRemoveAlsoMoveARowThatHasNoSetYet) {
     EXPECT_EQ(personality.pool_channel_count, 0);
 }
 
+TEST_F(PersonalityScreen, CursorStaysInItsRowWhenInsertOrRemoveHidesItsColumn) {
+    const std::tuple<const char*, ui::Position, int> cases[] = {{"<End><F3>", {17, 52}, 7},
+                                                                {"<End><F3><F3>", {17, 52}, 7},
+                                                                {"<End><Up><F2>", {16, 52}, 9},
+                                                                {"<End><Up><F2><F3>", {16, 52}, 8},
+                                                                {"<F4><End><Up><F2>", {16, 38}, 9}};
+    for (const auto& [keys, cursor, modes] : cases) {
+        SCOPED_TRACE(keys);
+        personality = personality_with_modes({1, 1, 1, 1, 1, 1, 1, 1});
+        for (auto& mode : modes_of(personality)) {
+            mode.mode_selectors.p2_programming = PriorityProgramming::fixed;
+            mode.mode_selectors.signalling = SignallingType::korvex;
+        }
+        terminal.type(keys).expect_cursor(cursor).expect_at({10, 17}, "SET1");
+        edit();
+        EXPECT_EQ(personality.mode_count, modes);
+    }
+}
+
 TEST_F(PersonalityScreen, FullPersonalityTakesNoInsertAndCannotBeProgrammed) {
     fill_modes(96, 5);
     terminal.type("<F2>").dismiss("Maximum modes allowed exceeded.");
@@ -104,15 +123,29 @@ TEST_F(PersonalityScreen, DetailNeedsASetAndKeepsItsEditsWhenThePoolIsFull) {
 }
 
 // A radio can fill all 512 entries, and can have a mode without channels.
-TEST_F(PersonalityScreen, DetailNeverLeadsIntoASetThatCannotBeLeft) {
+TEST_F(PersonalityScreen, DetailCanBeLeftAsItWasFound) {
     fill_modes(1, 0);
     fill_modes(16, 32);
-    terminal.type("<Enter><F1>").dismiss("Maximum channels allowed exceeded.");
+    const auto found = personality;
+    terminal.type("<Enter><F1><Enter>155<Enter><F10>")
+        .dismiss("Maximum channels allowed exceeded.");
+    terminal.type("<F3><F10>").expect("Control Unit Personality");
+    terminal.then([&] { EXPECT_TRUE(same_record(personality, found)); });
     terminal.type("<Down><F1>").expect("Frequency Set Definition");
     terminal.type("<F10>").expect("Control Unit Personality");
     edit();
     EXPECT_EQ(personality.pool_channel_count, 512);
     EXPECT_EQ(personality.modes[1].first_channel, 481);
+}
+
+TEST_F(PersonalityScreen, DetailChecksTheWholeSet) {
+    fill_modes(1, 1);
+    terminal.type("<Enter><F1><F3><F10>").dismiss("Frequency sets must have at least one channel.");
+    terminal.type("<Enter>154.43<Enter>151.1375<F10>");
+    terminal.dismiss("Channel 1 must have TX and RX on one spacing.").type("<Enter>154.425<F10>");
+    edit();
+    EXPECT_EQ(personality.channel_pool[0].tx_code, 11540);  // 14.425 MHz in steps of 1.25 kHz
+    EXPECT_EQ(personality.channel_pool[0].rx_code, 8910);
 }
 
 TEST_F(PersonalityScreen, FailedCheckOnSavingReturnsToTheModes) {

@@ -68,6 +68,16 @@ TEST_F(Ports, RefusedPrinterShowsAnErrorAndIsNamedOnce) {
     EXPECT_EQ(refusals(), file.string() + ": Permission denied\n");
 }
 
+TEST(PrinterLines, BecomeTheBiosStatus) {
+    using enum PrinterCable;
+    const std::tuple<int, PrinterCable, int> cases[] = {
+        {0xD8, parallel, READY}, {0x58, parallel, 0x10},  // selected, but busy
+        {0x18, usb, READY},      {0x30, usb, 0x28},      {0x10, usb, 0x08}, {0x08, usb, 0x80}};
+    for (const auto& [lines, cable, status] : cases) {
+        EXPECT_EQ(printer_status_of(lines, cable), status) << lines;
+    }
+}
+
 struct SerialPrinter : Ports {
     void SetUp() override {
         ASSERT_EQ(::unlockpt(printer.number()), 0);

@@ -59,17 +59,34 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
     constexpr auto CURSOR_BLOCK = "A5 A7 A3 A1 AE AF A9 AB B1 B2";
     constexpr auto VT_CURSOR_BLOCK =
         "\033[A\033[B\033[C\033[D\033[1~\033[4~\033[2~\033[3~\033[5~\033[6~";
+    // PuTTY and rxvt count their function keys through, and go on counting with Shift.
+    constexpr auto COUNTED_F_KEYS =
+        "\033[11~\033[12~\033[13~\033[14~\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~";
+    constexpr auto COUNTED_SHIFT_F7_F9 = "\033[31~\033[33~";
+    constexpr auto RXVT_OTHERS = "\033[7~\033[8~\033Od\033Oc";  // Home, End, Ctrl-Left, Ctrl-Right
     const Case cases[] = {
         {"xterm-256color", XTERM_F_KEYS, F1_TO_F10},
         {"xterm-256color", XTERM_OTHERS, "E3 E2 B5 A2 A4 AA AA"},
         {"xterm-256color", "\033OA\033OB\033OC\033OD\033OH\033OF\033[2~\033[3~\033[5~\033[6~",
          CURSOR_BLOCK},
+        {"xterm", COUNTED_F_KEYS, F1_TO_F10},
+        {"xterm", COUNTED_SHIFT_F7_F9, "E3 E2"},
+        {"xterm", VT_CURSOR_BLOCK, CURSOR_BLOCK},
+        {"xterm", RXVT_OTHERS, "AE AF A2 A4"},
+        {"putty", COUNTED_SHIFT_F7_F9, "E3 E2"},
+        {"rxvt", COUNTED_F_KEYS, F1_TO_F10},
+        {"rxvt", COUNTED_SHIFT_F7_F9, "E3 E2"},
+        {"rxvt", RXVT_OTHERS, "AE AF A2 A4"},
+        {"screen", XTERM_F_KEYS, F1_TO_F10},
+        {"screen", XTERM_OTHERS, "E3 E2 B5 A2 A4 AA AA"},
+        {"screen", COUNTED_SHIFT_F7_F9, "E3 E2"},
         {"tmux-256color", XTERM_F_KEYS, F1_TO_F10},
         {"tmux-256color", XTERM_OTHERS, "E3 E2 B5 A2 A4 AA AA"},
         {"tmux-256color", VT_CURSOR_BLOCK, CURSOR_BLOCK},
         {"linux", "\033[[A\033[[B\033[[C\033[[D\033[[E\033[17~\033[18~\033[19~\033[20~\033[21~",
          F1_TO_F10},
-        {"linux", "\033[33~\033\t\177", "E3 B5 AA"},
+        {"linux", "\033[31~\033[33~\033\t\177", "00 E3 B5 AA"},
+        {"screen.linux", "\033[31~\033[33~", "00 E3"},
         {"linux", VT_CURSOR_BLOCK, CURSOR_BLOCK},
         {"vt220", XTERM_F_KEYS, F1_TO_F10},
         {"vt220", "\033[33~\177\b", "E3 AA AA"},
@@ -89,6 +106,15 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
 
 TEST(TerminalKeys, EscLosesNoKeyThatFollowsIt) {
     Probe{}.type("<Esc><Esc>a<Esc><F1><Esc>OP").wait_for("Keys: D8 D8 61 D8 BA D8 4F 50.");
+}
+
+TEST(TerminalKeys, TheKeypadStaysNumeric) {
+    for (const char* term : {"xterm", "rxvt", "screen"}) {
+        Probe probe{{.term = term}};
+        probe.type("c").wait_for("Companion asks:").type("<Enter>").wait_for("Keys: 63.");
+        probe.resize(30, 100).type("a").wait_for("Keys: 63 61.");
+        EXPECT_THAT(probe.output(), AllOf(HasSubstr("\033>"), Not(HasSubstr("\033=")))) << term;
+    }
 }
 
 TEST(TerminalDisplay, ShowsThePcColoursAsFarAsItCan) {

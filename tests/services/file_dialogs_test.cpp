@@ -58,10 +58,10 @@ TEST_F(FileDialogs, SaveStaysOpenUntilThePathIsUsable) {
     fs::create_directory(sandbox.start / "sub");
     terminal.type("<Up><Ctrl-X><F1>").dismiss("Must specify a directory");
     terminal.type("<Up>c:\\none<F1>").dismiss("Could not open file.");
-    terminal.type("<Up><Ctrl-X>c:\\sub<Enter><Ctrl-X>icon<F1>").dismiss("Invalid file name.");
-    terminal.type("<Ctrl-X>van<F1>");
+    terminal.type("<Up><Ctrl-X>c:\\sub<Enter><Ctrl-X>con<F1>").dismiss("Invalid file name.");
+    terminal.type("<Ctrl-X>falcon<F1>");
     EXPECT_TRUE(save());
-    EXPECT_THAT(names_in(sandbox.start / "sub"), ElementsAre("VAN.740"));
+    EXPECT_THAT(names_in(sandbox.start / "sub"), ElementsAre("FALCON.740"));
 }
 
 TEST_F(FileDialogs, LoadTakesOnlyASoundFileOfTheRightLength) {

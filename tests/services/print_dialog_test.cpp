@@ -2,6 +2,7 @@
 
 #include "services/printout.h"
 #include "support/screen_fixture.h"
+#include "ui/keys.h"
 
 namespace services {
 namespace {
@@ -71,6 +72,21 @@ TEST_F(PrintDialog, ReportsAMissingPrinterProgramAndAFailedWriteToThePort) {
     print();
 
     install_printer_program(0);
+    sandbox.configure("LPT1", "/dev/full");
+    terminal.type("<F1>").dismiss("Could not open port.");
+    print();
+}
+
+TEST_F(PrintDialog, KeysPressedWhilePrintingNeitherDismissTheMessageNorActAfterwards) {
+    install_printer_program(0);
+    terminal.on_paint = [&] {
+        if (terminal.shows("Printout being generated")) terminal.type_unasked("<F3>");
+    };
+    terminal.type("<F1>");
+    print();
+    terminal.type("x");
+    EXPECT_EQ(ui::read_key(), 'x');
+
     sandbox.configure("LPT1", "/dev/full");
     terminal.type("<F1>").dismiss("Could not open port.");
     print();

@@ -47,7 +47,10 @@ TEST(Paths, FileNameIsRefusedForTheFirstRuleItBreaks) {
         {R"(D:\A:B.740)", "Invalid drive specified."},
         {"A CON.740", "Invalid characters in file name."},
         {"A/B.740", "Invalid characters in file name."},
-        {R"(D:\DATA\ICON.740)", "Invalid file name."},
+        {R"(D:\DATA\FALCON.740)", ""},
+        {R"(D:\DATA\CON.740)", "Invalid file name."},
+        {"D:lpt1.", "Invalid file name."},
+        {"PRN", "Invalid file name."},
     };
     for (const auto& [path, reason] : cases) {
         const auto verdict = validate_file_name(path);

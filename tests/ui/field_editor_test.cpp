@@ -122,7 +122,7 @@ TEST_F(FieldEditor, AFrequencyKeepsTheDigitsThatAreNotShownUntilItIsEdited) {
     for (const auto& [keys, stored] : cases) {
         double mhz = 150.03125;
         terminal.expect_at(FIRST, "150.0312 ").type(keys).type("<F10>");
-        run(decimal(FIRST, 8, mhz));
+        run(decimal(FIRST, 8, mhz, [] { return 150.03125; }));
         EXPECT_EQ(mhz, stored) << keys;
     }
 }
