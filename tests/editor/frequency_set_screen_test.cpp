@@ -2,6 +2,7 @@
 
 #include "editor/frequency_set_directory.h"
 #include "editor_fixture.h"
+#include "text/strings.h"
 
 namespace editor {
 namespace {
@@ -20,6 +21,102 @@ protected:
 
     const WorkingChannel& first = editor.working_set.working_channels[0];
 };
+
+// No two of its values are alike. At 800 MHz, Tx and Rx have limits of their own.
+FrequencySetFile full_set() {
+    auto set = frequency_set(32, 0.0, BAND_800_MHZ);
+    for (int n = 1; auto& channel : set.working_channels) {
+        channel.tx_mhz = 806.0 + 0.25 * n;
+        channel.rx_mhz = 860.0 + 0.25 * n;
+        channel.tx_tonegate_text = text::format("%d.0", 100 + n);
+        channel.rx_tonegate_text = text::format("%d.5", 150 + n);
+        channel.channel_flags = Flags<ChannelFlag>::with(ste_enabled, scan_member, korvex_enabled);
+        channel.tone1_hz = low_word(1000 + n);
+        channel.tone2_hz = low_word(2000 + n++);
+    }
+    return set;
+}
+
+TEST_F(FrequencySetScreen, EachColumnChangesItsOwnFieldAndNoOther) {
+    using Channel = WorkingChannel&;
+    const std::pair<const char*, void (*)(Channel)> cases[] = {
+        {"fire", [](Channel channel) { channel.channel_name = "FIRE"; }},
+        {"<Enter>815.5", [](Channel channel) { channel.tx_mhz = 815.5; }},
+        {"<Enter*2>855.5", [](Channel channel) { channel.rx_mhz = 855.5; }},
+        {"<Enter*3>203.5", [](Channel channel) { channel.tx_tonegate_text = "203.5"; }},
+        {"<Enter*4>203.5", [](Channel channel) { channel.rx_tonegate_text = "203.5"; }},
+        {"<Enter*5><Tab>", [](Channel channel) { channel.channel_flags[ste_enabled] = false; }},
+        {"<Enter*6><Tab>", [](Channel channel) { channel.channel_flags[cct_enabled] = true; }},
+        {"<Enter*7><Tab>", [](Channel channel) { channel.channel_flags[scan_member] = false; }},
+        {"<Enter*8><Tab>",
+         [](Channel channel) { channel.channel_flags[tonegate_override] = true; }},
+        {"<Enter*9><Tab>", [](Channel channel) { channel.channel_flags[korvex_enabled] = false; }},
+        {"<Enter*10>2500", [](Channel channel) { channel.tone1_hz = 2500; }},
+        {"<Enter*11>2500", [](Channel channel) { channel.tone2_hz = 2500; }},
+    };
+    for (const auto& [keys, change] : cases) {
+        auto expected = full_set();
+        change(expected.working_channels[9]);
+        terminal.type("<PgDn><Down>")
+            .expect_at({11, 3},
+                       "10 CH10     808.5000 862.5000 110.0 160.5 On  Off Yes No  Yes 1010   2010");
+        terminal.type(keys).type("<PgDn><PgUp><PgUp>");
+        edit(full_set());
+        EXPECT_TRUE(same_record(editor.working_set, expected)) << keys;
+    }
+}
+
+TEST_F(FrequencySetScreen, EachColumnHasItsOwnCheck) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a^", "Invalid  name."},
+        {"<Enter>830", "Frequency out of range."},
+        {"<Enter>815.005", "Invalid channel spacing."},
+        {"<Enter*2>815", "Frequency out of range."},
+        {"<Enter*2>855.005", "Invalid channel spacing."},
+        {"<Enter*3>210.8", "Invalid tonegate entered"},
+        {"<Enter*4>210.8", "Invalid tonegate entered"},
+        {"<Enter*10>3001", "Invalid tone, valid range is 250 - 3000"},
+        {"<Enter*11>3001", "Invalid tone, valid range is 250 - 3000"}};
+    for (const auto& [keys, message] : cases) {
+        terminal.type(keys);
+        for (const char* way_on : {"<Enter>", "<F2>", "<PgDn>"})
+            terminal.type(way_on).dismiss(message);
+        terminal.type("<Ctrl-X>");
+        edit(full_set());
+    }
+}
+
+TEST_F(FrequencySetScreen, InsertAndRemoveActAtTheCursorOnEveryPageAndKeepTheEdits) {
+    for (std::size_t page = 0; page < 4; ++page) {
+        for (const auto& [key, change] :
+             {std::pair{"<F2>", &insert_channel}, {"<F3>", &remove_channel}}) {
+            auto expected = full_set();
+            expected.working_channels[8 * page].channel_name = "FIRE";
+            change(expected, 8 * page + 2);
+            terminal.type(text::format("<PgDn*%zu>fire<Down*2>%s", page, key));
+            edit(full_set());
+            // A blank channel loses its STE when it comes into view.
+            for (auto* set : {&expected, &editor.working_set}) {
+                for (auto& channel : set->working_channels)
+                    channel.channel_flags[ste_enabled] = true;
+            }
+            EXPECT_TRUE(same_record(editor.working_set, expected)) << page << key;
+        }
+    }
+}
+
+TEST_F(FrequencySetScreen, TheFourthPageIsTheLast) {
+    terminal.type("<PgDn*4>").dismiss("Cannot page down.").expect_at({17, 3}, "32 CH32");
+    edit(full_set());
+}
+
+TEST_F(FrequencySetScreen, SteIsLockedOnBesideADigitalCode) {
+    for (const char* keys : {"<Enter*3><Ctrl-X>023<Enter*2>", "<Enter*4><Ctrl-X>023<Enter>"}) {
+        terminal.type("<Enter*5><Tab><Home>").expect_at({10, 45}, "Off");
+        terminal.type(keys).expect_at({10, 45}, "On ").expect_cursor({10, 49});
+        edit(full_set());
+    }
+}
 
 TEST_F(FrequencySetScreen, FrequencyMustBeInBandAndOnRasterAndCtrlEWidensTheBand) {
     terminal.type("<Enter>145<Enter>").dismiss("Frequency out of range.");

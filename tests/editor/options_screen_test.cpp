@@ -1,6 +1,7 @@
 #include "editor/options_screen.h"
 
 #include "editor_fixture.h"
+#include "text/strings.h"
 
 namespace editor {
 namespace {
@@ -24,6 +25,7 @@ TEST_F(OptionsScreen, EachToggleFlipsItsOwnBitOfTheFile) {
     };
     const Case cases[] = {
         {"<Tab>", 0x480C, 1},
+        {"<Enter><Tab>", 0x4807, 1},  // from All to None
         {"<Enter*2><Tab>", 0x480C, 5},
         {"<Enter*3><Tab>", 0x480B, 7},
         {"<Enter*4><Tab>", 0x480B, 6},
@@ -38,12 +40,17 @@ TEST_F(OptionsScreen, EachToggleFlipsItsOwnBitOfTheFile) {
         {"<End><Tab>", 0x480D, 7},
         {"<Tab><Enter><Tab><Home><Tab>", 0x480C, 0},
         {"<F4><Tab><F10>", 0x480B, 1},
+        {"<F4><End><Tab><F10>", 0x4A64, 0},  // from Key to Unkey
         {"<F5><Tab><F10>", 0x480B, 2},
         {"<F5><Enter><Tab><F10>", 0x480D, 3},
         {"<F5><Enter*3><Tab><F10>", 0x480D, 0},
         {"<F5><End><Tab><F10>", 0x480B, 3},
         {"<F1><Down*4><Enter><Tab><F10>", 0x48CA, 2},
+        {"<F1><Down*4><Enter*2><Tab><F10>", 0x48CA, 1},
+        {"<F1><Down*4><Enter*3><Tab><F10>", 0x48CA, 0},
         {"<F1><Down*4><Enter*4><Tab><F10>", 0x48C9, 7},
+        {"<F1><Down*4><Enter*9><Tab><F10>", 0x48C9, 2},
+        {"<F1><Down*4><Enter*10><Tab><F10>", 0x48C9, 1},
         {"<F1><End><Tab><F10>", 0x48DD, 0},
         {"<Shift-F7><Down*2><Tab><F10>", 0x4A5A, 0},
     };
@@ -53,43 +60,76 @@ TEST_F(OptionsScreen, EachToggleFlipsItsOwnBitOfTheFile) {
         expected[offset] = static_cast<char>(expected[offset] ^ 1 << bit);
         terminal.type(keys);
         edit();
-        EXPECT_TRUE(platform::bytes_of(personality) == expected) << keys;
+        EXPECT_TRUE(same_bytes(platform::bytes_of(personality), expected)) << keys;
     }
 }
 
-TEST_F(OptionsScreen, EachNumberRefusesWhatIsOutOfRangeAndStoresWhatIsNot) {
+TEST_F(OptionsScreen, EachNumberTakesItsRangeAndNoMoreIntoItsOwnPlaceOfTheFile) {
+    constexpr auto TONES = "Invalid, Valid tones range 250 - 3000 Hz.";
+    constexpr auto LENGTHS = "Invalid, Valid range is 0 - 10200 Msecs.";
+    constexpr auto DTMF = "Valid range is 20 msec to 2540 msecs";
     struct Case {
-        std::string way_in, refused, message, accepted;
+        std::string way_in;
+        int lowest, highest;
+        const char* message;
         std::size_t offset;
-        int stored;
+        int bytes = 1, unit = 1;
     };
     const Case cases[] = {
-        {"<Enter*7>", "6", "Ds Timeout must be in the range 1 to 5.", "5", 0x480F, 5},
-        {"<Enter*12>", "0", "This field will only accept a 1 or 2.", "", 0x480E, 0},
-        {"<Enter*14><Tab><Enter>", "17", "Squelch range is 1 to 16.", "16", 0x4A6C, 16},
-        {"<F1>", "6", "Siren range is 0 to 5.", "5<F10>", 0x48B8, 5},
-        {"<F4><Enter>", "249", "Invalid, Valid tones range 250 - 3000 Hz.", "250<F10>", 0x48E0,
-         250},
-        {"<F4><Enter*2>", "10220", "Invalid, Valid range is 0 - 10200 Msecs.", "20<F10>", 0x4A66,
-         20},
-        {"<F4><Enter*5>", "1010", "Invalid, Must be in 20 Msecs increments.", "40<F10>", 0x4A6A,
-         40},
-        {"<F4><Enter*6>", "257", "Invalid, Valid range is 1 - 255.", "255<F10>", 0x48E8, 255},
-        {"<F4><Enter*7>", "61", "Invalid, Valid range is 1 - 60.", "60<F10>", 0x48E9, 60},
-        {"<F4><Enter*8>", "150", "Invalid, Must be in 100 Msecs increments.", "5000<F10>", 0x48EA,
-         50},
-        {"<F4><Enter*8>", "49", "Invalid, Valid range is 50 - 5000 Msecs.", "50<F10>", 0x48EA, 0},
-        {"<F5><Enter*2>", "16", "Invalid beep interval", "15<F10>", 0x48EB, 15},
-        {"<F7>", "", "Valid range is 20 msec to 2540 msecs", "2540<F10>", 0x4A5C, 127},
-        {"<F7><End>", "30", "Must be in 20 msec intervals", "20<F10>", 0x4A60, 1},
-        {"<F8><End>", "", "Valid range is 1 to 16", "16<F10>", 0x4A63, 16},
+        {"<Enter*7>", 1, 5, "Ds Timeout must be in the range 1 to 5.", 0x480F},
+        {"<Enter*12>", 1, 2, "This field will only accept a 1 or 2.", 0x480E},
+        {"<Enter*15>", 1, 16, "Squelch range is 1 to 16.", 0x4A6C},
+        {"<F1>", 0, 5, "Siren range is 0 to 5.", 0x48B8},
+        {"<F1><Up>", 0, 5, "Siren range is 0 to 5.", 0x48DC},
+        {"<F4><Enter>", 250, 3000, TONES, 0x48E0, 2},
+        {"<F4><Enter*2>", 0, 10200, LENGTHS, 0x4A66, 2},
+        {"<F4><Enter*3>", 250, 3000, TONES, 0x48E4, 2},
+        {"<F4><Enter*4>", 0, 10200, LENGTHS, 0x4A68, 2},
+        {"<F4><Enter*5>", 0, 10200, LENGTHS, 0x4A6A, 2},
+        {"<F4><Enter*6>", 1, 255, "Invalid, Valid range is 1 - 255.", 0x48E8},
+        {"<F4><Enter*7>", 1, 60, "Invalid, Valid range is 1 - 60.", 0x48E9},
+        {"<F4><Enter*8>", 50, 5000, "Invalid, Valid range is 50 - 5000 Msecs.", 0x48EA, 1, 100},
+        {"<F5><Enter*2>", 1, 15, "Invalid beep interval", 0x48EB},
+        {"<F7>", 20, 2540, DTMF, 0x4A5C, 2, 20},
+        {"<F7><Enter>", 20, 2540, DTMF, 0x4A5E, 2, 20},
+        {"<F7><End>", 20, 2540, DTMF, 0x4A60, 2, 20},
+        {"<F8>", 1, 16, "Valid range is 1 to 16", 0x4A62},
+        {"<F8><End>", 1, 16, "Valid range is 1 to 16", 0x4A63},
     };
-    for (const auto& [way_in, refused, message, accepted, offset, stored] : cases) {
-        terminal.type(way_in + "<Ctrl-X>" + refused + "<Enter>").dismiss(message);
-        terminal.type("<Ctrl-X>" + accepted);
-        edit();
-        EXPECT_EQ(low_byte(platform::bytes_of(personality)[offset]), stored) << message;
+    for (const auto& [way_in, lowest, highest, message, offset, bytes, unit] : cases) {
+        for (const auto& [limit, beyond] :
+             {std::pair{lowest, lowest - 1}, {highest, highest + 1}}) {
+            personality = new_personality();
+            personality.option_flags3[squelch_fixed] = true;
+            std::string expected{platform::bytes_of(personality)};
+            expected[offset] = static_cast<char>(limit / unit);
+            if (bytes == 2) expected[offset + 1] = static_cast<char>(limit / unit >> 8);
+
+            terminal.type(way_in);
+            if (beyond >= 0)
+                terminal.type(text::format("<Ctrl-X>%d<Enter>", beyond)).dismiss(message);
+            terminal.type(text::format("<Ctrl-X>%d", limit));
+            if (way_in.starts_with("<F")) terminal.type("<F10>");
+            edit();
+            EXPECT_TRUE(same_bytes(platform::bytes_of(personality), expected)) << way_in << limit;
+        }
     }
+}
+
+TEST_F(OptionsScreen, NumbersGoInTheirStepsAndOnlySomeMayBeEmpty) {
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {"<F4><Enter*5>", "1010", "Invalid, Must be in 20 Msecs increments."},
+        {"<F4><Enter*8>", "150", "Invalid, Must be in 100 Msecs increments."},
+        {"<F7><End>", "30", "Must be in 20 msec intervals"},
+        {"<F7>", "", "Valid range is 20 msec to 2540 msecs"},
+        {"<F8><End>", "", "Valid range is 1 to 16"}};
+    for (const auto& [way_in, refused, message] : cases) {
+        terminal.type(way_in + "<Ctrl-X>" + refused + "<Enter>").dismiss(message);
+        terminal.type(way_in.starts_with("<F8>") ? "9<F10>" : "<Ctrl-X>200<F10>");
+    }
+    terminal.type("<Enter*12><Ctrl-X>");
+    edit();
+    EXPECT_EQ(personality.cct_minutes, 0);
 }
 
 TEST_F(OptionsScreen, ShiftF7OpensTheCustomOptionsAndComesBackToTheField) {
@@ -130,6 +170,19 @@ TEST_F(OptionsScreen, TonegateTableStoresWhatTheScreenShows) {
     EXPECT_EQ(table[0].rx(), (Tonegate{0, false})) << "or the radio would get STE on";
     EXPECT_EQ(table[1].tonegate_flags.bits, 0x06);
     EXPECT_EQ(table[13].rx(), (Tonegate{23, true}));
+}
+
+TEST_F(OptionsScreen, ANewTxTonegateOfTheTableLeavesAnExistingRxAlone) {
+    auto& entry = personality.tonegate_table[0];
+    entry.set_rx({1230});
+    terminal.type("<F2><Enter>100.0<Enter><Enter><Tab><F10>");
+    edit();
+    EXPECT_EQ(entry.tx(), Tonegate{1000});
+    EXPECT_EQ(entry.rx(), Tonegate{1230});
+    EXPECT_TRUE(entry.tonegate_flags[tonegate_ste]);
+
+    terminal.type("<F2><Enter><Ctrl-X>023<Enter><Enter>").expect_cursor({11, 43}).type("<F10>");
+    edit();
 }
 
 TEST_F(OptionsScreen, AnUnchangedTonegateOfTheTablePasses) {

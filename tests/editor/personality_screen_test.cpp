@@ -49,6 +49,84 @@ TEST_F(PersonalityScreen, ColumnsComeAndGoWithTheChoicesAndTheCursorKeepsItsPlac
     EXPECT_EQ(personality.modes[0].mode_selectors.initiation, InitiationType::ptt);
 }
 
+// On the second page, modes 9 and 10 differ from each other and from an empty mode.
+Personality ten_modes() {
+    using enum PriorityProgramming;
+    auto personality = personality_with_modes({1, 1, 1, 1, 1, 1, 1, 1, 4, 4});
+    for (auto& channel : pool_of(personality)) channel.channel_flags[scan_member] = true;
+    auto& ninth = personality.modes[8];
+    ninth.mode_selectors =
+        ModeSelectors{SignallingType::z40z49, InitiationType::hookswitch, selected_channel, user};
+    ninth.mode_flags = Flags<ModeFlag>::with(ptt_all);
+    auto& tenth = personality.modes[9];
+    tenth.mode_name = "TENTH";
+    tenth.mode_selectors = ModeSelectors{SignallingType::korvex, InitiationType::ptt, fixed, fixed};
+    tenth.mode_flags = Flags<ModeFlag>::with(emergency_enabled);
+    tenth.p1_channel = 1;
+    tenth.p2_channel = 2;
+    tenth.home_channel = 3;
+    tenth.korvex_id = 777;
+    return personality;
+}
+
+TEST_F(PersonalityScreen, EachColumnShowsItsOwnField) {
+    personality = ten_modes();
+    terminal.type("<PgDn>");
+    terminal.expect_at({10, 3}, "9             SET9       Z40Z49   Selchn         User        ");
+    terminal.expect_at({11, 3}, "10  TENTH     SET10      Korvex   Fixed     1    Fixed     2 ");
+    terminal.type("<F4>");
+    terminal.expect_at({10, 3},
+                       "9             SET9       Z40Z49         Hksw             No        ");
+    terminal.expect_at({11, 3},
+                       "10  TENTH     SET10      Korvex    3    PTT       HKSW   Yes    777");
+    edit();
+    EXPECT_TRUE(same_record(personality, ten_modes()));
+}
+
+TEST_F(PersonalityScreen, EachColumnChangesItsOwnFieldAndNoOther) {
+    using Mode = ModeRecord&;
+    const std::pair<const char*, void (*)(Mode)> cases[] = {
+        {"north", [](Mode mode) { mode.mode_name = "NORTH"; }},
+        {"<Enter*2><Tab>",
+         [](Mode mode) { mode.mode_selectors.signalling = SignallingType::disabled; }},
+        {"<Enter*3><Tab>",
+         [](Mode mode) { mode.mode_selectors.p1_programming = PriorityProgramming::user; }},
+        {"<Enter*4>4", [](Mode mode) { mode.p1_channel = 4; }},
+        {"<Enter*5><Tab>",
+         [](Mode mode) { mode.mode_selectors.p2_programming = PriorityProgramming::user; }},
+        {"<Enter*6>4", [](Mode mode) { mode.p2_channel = 4; }},
+        {"<F4><Enter*2><Tab*2>",
+         [](Mode mode) { mode.mode_selectors.signalling = SignallingType::z40z49; }},
+        {"<F4><Enter*3>4", [](Mode mode) { mode.home_channel = 4; }},
+        {"<F4><Enter*4><Tab>",
+         [](Mode mode) { mode.mode_selectors.initiation = InitiationType::by_switch; }},
+        {"<F4><Enter*5><Tab>", [](Mode mode) { mode.mode_flags[ptt_all] = true; }},
+        {"<F4><Enter*6><Tab>", [](Mode mode) { mode.mode_flags[emergency_enabled] = false; }},
+        {"<F4><Enter*7><Ctrl-X>1", [](Mode mode) { mode.korvex_id = 1; }},
+    };
+    for (const auto& [keys, change] : cases) {
+        auto expected = personality = ten_modes();
+        change(expected.modes[9]);
+        terminal.type("<PgDn><Down>").type(keys);
+        edit();
+        EXPECT_TRUE(same_record(personality, expected)) << keys;
+    }
+}
+
+TEST_F(PersonalityScreen, EachNumberOfARowHasItsOwnCheck) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Enter*4>5", "Invalid P1 channel in mode 10,"},
+        {"<Enter*6>5", "Invalid P2 channel in mode 10,"},
+        {"<F4><Enter*3>5", "Invalid Home channel in mode 10,"},
+        {"<F4><Enter*7>000", "Valid range for Korvex Id is 1 to 16383."},
+        {"<F4><Enter*7>16384", "Valid range for Korvex Id is 1 to 16383."}};
+    for (const auto& [keys, message] : cases) {
+        personality = ten_modes();
+        terminal.type("<PgDn><Down>").type(keys).type("<Enter>").dismiss(message).type("<Ctrl-X>");
+        edit();
+    }
+}
+
 TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesTheWriter) {
     const auto sent = sandbox.root / "sent";
     sandbox.install_script("Q7WRITE", R"(cp "${0%/*}/${1#Z:\\}" )" + quoted(sent));

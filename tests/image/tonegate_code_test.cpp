@@ -38,12 +38,27 @@ TEST(TonegateTone, AGroupOfSixteenIsGroupZeroOfTheNextLowerIndex) {
     EXPECT_EQ(encode_tonegate_tone(1317, transmit), (TonegateToneCode{12, 0}));
 }
 
-TEST(TonegateTone, EveryToneIsSentWithinOneStepOfTheDivider) {
+TEST(TonegateTone, EveryToneGetsTheDividerNearestToIt) {
     for (std::uint16_t tone = 500; tone <= 2550; ++tone) {
         for (const auto& [direction, step] : {std::pair{receive, 5.0}, {transmit, 2.5}}) {
             const auto [index, group, half_step] = encode_tonegate_tone(tone, direction);
             const int count = 80 * ((23 - index + 32) % 32) + 70 + 5 * group;
-            ASSERT_NEAR(count + (half_step ? 2.5 : 0.0), 1250000.0 / tone, step) << tone;
+            const bool is_one_off = tone == 1318 && direction == receive;  // it would be group 16
+            EXPECT_NEAR(count + (half_step ? 2.5 : 0.0), 1250000.0 / tone,
+                        is_one_off ? step : step / 2)
+                << tone;
+        }
+    }
+}
+
+TEST(TonegateTone, EveryStandardToneComesBackExactly) {
+    constexpr std::uint16_t STANDARD_TONES[] = {
+        670,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,
+        1000, 1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413,
+        1462, 1514, 1567, 1622, 1679, 1738, 1799, 1862, 1928, 2035, 2107};
+    for (const auto tone : STANDARD_TONES) {
+        for (const auto direction : {transmit, receive}) {
+            EXPECT_EQ(decode_tonegate_tone(encode_tonegate_tone(tone, direction), direction), tone);
         }
     }
 }

@@ -23,6 +23,14 @@ TEST(FrequencyCodes, CountStepsAboveTheBandsBase) {
     EXPECT_TRUE(is_codable(140.00125, 7));
 }
 
+TEST(Bands, HaveTheirBase10MhzUnderTheirRange) {
+    for (BandCode band = 0; band <= 34; ++band) {
+        if (band == 0 || band == 32) continue;  // code 1 is 806 MHz; no base reaches 900 MHz
+        const auto lowest = get_band_limits(band, Direction::transmit)[0].low;
+        EXPECT_NEAR(get_band_base_frequency(band), lowest - 10.0, 1e-9) << +band;
+    }
+}
+
 TEST(FrequencyCodes, EveryCodeSurvivesDecodingAndEncoding) {
     for (BandCode band = 0; band <= 34; ++band) {
         int changed = 0;

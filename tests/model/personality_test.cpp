@@ -72,6 +72,17 @@ TEST(OldPersonality, IsBroughtUpToDateOnce) {
               std::tuple(6, 3, 7));
 }
 
+TEST(OldPersonality, KeepsWhatWasSet) {
+    auto personality = new_personality();
+    personality.mic_ptt_deviation = 2;
+    personality.vrs_ptt_deviation = 3;
+    personality.squelch_level = 4;
+    set_emergency_lengths(personality, {.tone1_ms = 100, .tone2_ms = 200, .delay_ms = 300});
+    const auto before = personality;
+    upgrade_personality(personality);
+    EXPECT_TRUE(same_record(personality, before));
+}
+
 TEST(OldPersonality, GetsACctTimeOnlyWhereThatChangesNoChannel) {
     const std::tuple<std::uint8_t, bool, int> cases[] = {
         {0, false, 1}, {0, true, 0}, {2, false, 2}};

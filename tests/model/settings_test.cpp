@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "support/samples.h"
 #include "support/sandbox.h"
 
 namespace model {
@@ -86,6 +87,15 @@ TEST_F(Settings, FailedSaveLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(contents_of(file), DEFAULTS);
     EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q740.OVR", "host.conf"));
+}
+
+TEST(BandSplits, EachTextIsTheRangeOfItsBand) {
+    for (const auto type : RADIO_TYPES) {
+        for (const auto& split : band_splits(type)) {
+            if (split.text == " ") continue;
+            EXPECT_EQ(without_blanks(split.text), range_text(split.band_code));
+        }
+    }
 }
 
 }  // namespace

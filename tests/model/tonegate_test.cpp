@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "model/digital_codes.h"
@@ -102,6 +103,35 @@ TEST(DigitalCodes, ComeBackFromARadioAsTheLowestCodeOfTheirWord) {
         words.insert(through_radio(Polarity::normal));
     }
     EXPECT_EQ(words.size(), 104U);
+}
+
+// What is sent for a code: its nine bits, the fixed bits 100, and eleven bits of Golay parity.
+// It is sent round and round, so the lowest of its rotations stands for them all.
+std::uint32_t word_on_the_air(std::uint16_t code, Polarity polarity = Polarity::normal) {
+    constexpr std::uint32_t GENERATOR = 0xC75, ALL_23_BITS = 0x7FFFFF;
+    const auto data = 0x800U | (code / 100U * 64 + code / 10U % 10 * 8 + code % 10U);
+    auto parity = data << 11;
+    for (int bit = 22; bit >= 11; --bit) {
+        if ((parity >> bit & 1) != 0) parity ^= GENERATOR << (bit - 11);
+    }
+    auto word = (data << 11 | parity) ^ (polarity == Polarity::inverted ? ALL_23_BITS : 0);
+    auto lowest = word;
+    for (int turn = 0; turn < 23; ++turn) {
+        word = (word << 1 | word >> 22) & ALL_23_BITS;
+        lowest = std::min(lowest, word);
+    }
+    return lowest;
+}
+
+TEST(DigitalCodes, AnAliasIsARotationOfItsRowsWordAndThePartnerItsComplement) {
+    for (std::uint16_t code = 0; code <= 777; ++code) {
+        if (get_tonegate_octal(code) == 0) continue;
+        for (const auto polarity : {Polarity::normal, Polarity::inverted}) {
+            const auto sent =
+                find_tonegate_code_by_octal(get_tonegate_octal(code, polarity), Polarity::normal);
+            EXPECT_EQ(word_on_the_air(sent), word_on_the_air(code, polarity)) << code;
+        }
+    }
 }
 
 }  // namespace

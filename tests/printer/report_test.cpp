@@ -82,8 +82,8 @@ File system_unit() {
     file.bytes(0x48EC, {0,  1,  2,  3,  4,  5,  11, 12, 13, 14, 15, 16,
                         17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29});
     file.bytes(0x4A40, {7}).text(0x4A41, "12/31/99").text(0x4A4A, "450 - 470");
-    file.bytes(0x4A59, {0x81, 0x81}).words(0x4A5C, {6, 25, 3}).bytes(0x4A62, {6, 16, 1});
-    file.words(0x4A66, {1000, 10200, 40}).bytes(0x4A6C, {9, 1});
+    file.bytes(0x4A59, {0x81, 0x81}).words(0x4A5C, {6, 25, 3}).bytes(0x4A62, {11, 16, 1});
+    file.words(0x4A66, {1200, 10200, 40}).bytes(0x4A6C, {9, 1});
     return file;
 }
 
@@ -210,7 +210,7 @@ TEST(Report, OfASystemUnitIsRightToTheByte) {
         "      Revert to Home........Yes",
         "      Z40/Z49:",
         "         Emergency Tone 1...250   Hz",
-        "                   Length...1000  Msecs",
+        "                   Length...1200  Msecs",
         "         Emergency Tone 2...3000 ",
         "                   Length...10200 Msecs",
         "         Tone Delay.........40 ",
@@ -223,7 +223,7 @@ TEST(Report, OfASystemUnitIsRightToTheByte) {
         "",
         "   ** DTMF, Korvex, Z40/Z49 Deviation **",
         "",
-        "      Mic PTT Deviation Setting........6 ",
+        "      Mic PTT Deviation Setting........11",
         "      VRS PTT Deviation Setting........16",
         "",
         "",

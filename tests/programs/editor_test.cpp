@@ -116,6 +116,16 @@ TEST_F(EditorProgram, KeysPressedWhileTheWriterRunsNeverReachTheEditor) {
     EXPECT_THAT(program->screen(), HasSubstr("STILL     SET1"));
 }
 
+TEST_F(EditorProgram, CtrlCWhileACompanionRunsSparesTheEditor) {
+    sandbox.install_script("Q7READ", "ulimit -c 0; echo Companion runs; read answer");
+    start();
+    for (const char* key : {"\003", "\034"}) {  // Ctrl-C and Ctrl-Backslash
+        program->type("<F6>new<F1>").wait_for("Companion runs").send(key);
+        wait_for_whole_screen("L0-A");
+    }
+    leave("<F10>");
+}
+
 TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {
     auto personality = new_personality();
     for (int mode = 0; mode < 14; ++mode) add_mode(personality, "SET", frequency_set(32));

@@ -1,5 +1,7 @@
 #include "radiolink/radio_link.h"
 
+#include <numeric>
+
 #include "support/samples.h"
 #include "support/screen_fixture.h"
 #include "support/test_radio.h"
@@ -18,12 +20,45 @@ protected:
         RadioLink link{port, family};
         const auto result = link.read_radio(image);
         identity = link.identity();
+        line = radio.line_settings();
+        line_control = platform::in(0x3FB);
         return result;
     }
 
     std::array<std::uint8_t, 8192> image{};
     int identity = 0;
+    termios line{};
+    int line_control = 0;
 };
+
+TEST_F(Exchanges, RunOnARawLineOf9600BaudWithoutFlowControlOrCarrier) {
+    ASSERT_EQ(read_from(TestRadio{}), LINK_DONE);
+    EXPECT_EQ(::cfgetospeed(&line), speed_t{B9600});
+    EXPECT_EQ(::cfgetispeed(&line), speed_t{B9600});
+    EXPECT_EQ(line.c_cflag & (CSTOPB | CRTSCTS | CLOCAL), tcflag_t{CLOCAL});
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | ICRNL | ISTRIP), 0U);
+    EXPECT_EQ(line.c_oflag & OPOST, 0U);
+    EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0U);
+    // A pseudo-terminal has eight bits and no parity whatever it is told, so the UART is asked.
+    EXPECT_EQ(line_control, 0x03);
+}
+
+TEST_F(Exchanges, VerificationFindsAWrongBitAnywhere) {
+    TestRadio radio;
+    sandbox.configure("COM1", radio.device());
+    CommPort port{platform::SerialPort::com1};
+    port.open_comm_port();
+    RadioLink link{port, LINK_FAMILY};
+    std::iota(image.begin(), image.end(), 0);
+    ASSERT_EQ(link.write_radio(image), LINK_DONE);
+    EXPECT_TRUE(link.verify_radio(image));
+    for (const std::size_t place : {0U, 1U, 4097U, 8191U}) {
+        auto changed = image;
+        changed[place] ^= 0x80;
+        radio.set_memory(std::string{platform::bytes_of(changed)});
+        EXPECT_FALSE(link.verify_radio(image)) << place;
+    }
+}
 
 TEST_F(Exchanges, HandshakeGivesUpAfterTwelveProbesOrAtOnceOnAnotherKind) {
     const std::pair<Fault, const char*> cases[] = {{Fault::silent, "U U U U U U U U U U U U"},

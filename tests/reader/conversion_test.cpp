@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "model/soundness.h"
+#include "support/samples.h"
 
 namespace {
 
@@ -144,12 +145,15 @@ TEST(ReadImage, SecondKeyCodesAndAmbiguousSirenBitsHaveAMeaning) {
 }
 
 TEST(ReadImage, TheBandHasTheReadersOwnText) {
-    const std::pair<std::uint8_t, std::string_view> cases[] = {
-        {1, "29.7  -  36"}, {7, "150  - 174"}, {20, "806 - 870"}, {21, ""}};
-    for (const auto& [band, text] : cases) {
-        EXPECT_EQ(Radio{{0}}.put(Block::option_block, 0, {band}).read().band_split_text.view(),
-                  text);
+    const auto text_of = [](BandCode band) {
+        return Radio{{0}}.put(Block::option_block, 0, {band}).read().band_split_text.str();
+    };
+    for (BandCode band = 1; band <= 20; ++band) {
+        EXPECT_EQ(support::without_blanks(text_of(band)), support::range_text(band));
     }
+    EXPECT_EQ(text_of(1), "29.7  -  36");
+    EXPECT_EQ(text_of(7), "150  - 174");
+    EXPECT_EQ(text_of(21), "");
 }
 
 TEST(ReadImage, EachLimitMayBeReachedButNotBroken) {

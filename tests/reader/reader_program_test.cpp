@@ -43,16 +43,18 @@ TEST_F(ReaderProgram, SendsNothingAfterNoOrForAnInvalidName) {
 }
 
 TEST_F(ReaderProgram, KeepsTheOldFileWhateverGoesWrong) {
-    const std::tuple<Fault, const char*, const char*> cases[] = {
-        {Fault::other_kind, "Error - Check Connections.", "U G9"},
-        {Fault::never_quiet, "Error - Check Connections.", "U U G9"},
-        {Fault::one_byte_short, "Read failed. Check Connection.", "U G2 GA G9"},
-        {Fault::unplugged, "Read failed. Check Connection.", "U G2 GA"},
-        {Fault::none, "Radio data is not valid.", "U G2 GA G9"},  // it is erased
+    const std::tuple<Fault, const char*, const char*, const char*> cases[] = {
+        {Fault::other_kind, "", "Error - Check Connections.", "U G9"},
+        {Fault::other_kind, "/H", "Error - Check Connections.", "U G9"},
+        {Fault::never_quiet, "/H", "Error - Check Connections.", "U U G9"},
+        {Fault::one_byte_short, "", "Read failed. Check Connection.", "U G2 GA G9"},
+        {Fault::one_byte_short, "/H", "Read failed. Check Connection.", "U G2 GA G9"},
+        {Fault::unplugged, "", "Read failed. Check Connection.", "U G2 GA"},
+        {Fault::none, "", "Radio data is not valid.", "U G2 GA G9"},  // it is erased
     };
-    for (const auto& [fault, message, commands] : cases) {
+    for (const auto& [fault, option, message, commands] : cases) {
         terminal.type("y").dismiss(message);
-        EXPECT_EQ(run(fault), commands);
+        EXPECT_EQ(run(fault, option), commands);
         EXPECT_EQ(contents_of(file), "old");
     }
 }

@@ -110,7 +110,12 @@ Personality surviving_personality(BandCode band) {
     personality.emergency_tone2_hz = 2175;
     personality.fnc_secondary = FncFunction::dtmf;
     personality.fnc_tertiary = FncFunction::status;
+    personality.dtmf_attack_delay = 7;
+    personality.dtmf_star_hash_length = 11;
     personality.dtmf_digit_length = 8;
+    personality.mic_ptt_deviation = 2;
+    personality.vrs_ptt_deviation = 13;
+    personality.korvex_delay_time = 4;
     personality.korvex_send_on = SendOn::both;
     personality.korvex_repeat_count = 200;
     personality.korvex_attack_delay = 9;
@@ -189,6 +194,8 @@ TEST_F(RoundTrip, WhatTheRadioDoesNotKeepIsLostOrFilledIn) {
     sent.custom_options[9] = true;
     sent.squelch_level = 12;  // the squelch is variable
     sent.dtmf_attack_delay = sent.mic_ptt_deviation = 0;
+    expected.dtmf_attack_delay = 5;
+    expected.mic_ptt_deviation = 6;
     sent.system_keypad[0] = DISABLED_KEY;  // it is a Scan unit
     sent.modes[0].set_name = "COUNTY";
     sent.modes[0].p2_channel = 3;  // P2 is the selected channel

@@ -25,6 +25,18 @@ TEST_F(Companions, WriterGetsACopyUnderANameOfItsOwnThatIsGoneAfterwards) {
     EXPECT_EQ(contents_of(sandbox.suite / "temp"), "the technician's");
 }
 
+TEST_F(Companions, NothingStartsWithoutAYes) {
+    for (const char* program : {"Q7WRITE", "Q7READ"})
+        sandbox.install_script(program, "touch " + quoted(log));
+    for (const std::string key : {"<F2>", "<F10>", "<Esc>"}) {
+        terminal.type(key).type(key).type("new" + key);
+        program_radio_from_memory("the record", radio);
+        program_radio_from_file("CAR", place, radio);
+        run_read_radio_dialog(place, radio);
+        EXPECT_FALSE(fs::exists(log)) << key;
+    }
+}
+
 TEST_F(Companions, WriterIsNotStartedOnAFullDisk) {
     sandbox.install_script("Q7WRITE", "touch " + quoted(log));
     terminal.type("<F1>").dismiss("Cannot execute write - disk full");

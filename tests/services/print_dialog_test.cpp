@@ -55,6 +55,31 @@ TEST_F(PrintDialog, RefusesAMissingPersonalityAndPrintersThatAreNotThere) {
     print();
 }
 
+TEST_F(PrintDialog, EachPrinterNumberReachesItsOwnPort) {
+    install_printer_program(0);
+    const std::array ports{"LPT1", "LPT2", "COM1", "COM2"};
+    for (const char* port : ports) sandbox.configure(port, sandbox.root / port);
+    for (std::size_t number = 1; number <= ports.size(); ++number) {
+        for (const char* port : ports) put_file(sandbox.root / port, "");
+        terminal.type("<End>" + std::to_string(number) + "<F1>");
+        print();
+        for (const char* port : ports) {
+            EXPECT_EQ(contents_of(sandbox.root / port),
+                      port == ports[number - 1] ? "the report" : "")
+                << number;
+        }
+    }
+}
+
+TEST_F(PrintDialog, NoKeepsAnExistingPrintout) {
+    install_printer_program(0);
+    put_file(sandbox.start / "CAR.LST", "old");
+    terminal.type("<Tab><Tab><F1>").expect("Overwrite?!").type("n");
+    print();
+    EXPECT_FALSE(fs::exists(log)) << "the printer program was started";
+    EXPECT_EQ(contents_of(sandbox.start / "CAR.LST"), "old");
+}
+
 TEST_F(PrintDialog, NeitherSendsNorShowsWhatAFailedPrinterProgramLeft) {
     install_printer_program(6);
     for (const char* keys : {"<F1>", "<Tab><F1>"}) {

@@ -5,6 +5,7 @@
 
 #include "model/channel_pool.h"
 #include "model/defaults.h"
+#include "text/strings.h"
 
 namespace support {
 
@@ -43,6 +44,17 @@ Personality personality_with_modes(std::initializer_list<std::size_t> channel_co
                  frequency_set(count));
     }
     return personality;
+}
+
+std::string range_text(BandCode band) {
+    return text::format("%g-%g", get_band_limits(band, Direction::transmit)[0].low,
+                        get_band_limits(band, Direction::receive)[0].high);
+}
+
+std::string without_blanks(std::string_view text) {
+    std::string rest{text};
+    std::erase(rest, ' ');
+    return rest;
 }
 
 testing::AssertionResult same_bytes(std::string_view found, std::string_view expected) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "model/frequency_set.h"
@@ -26,6 +27,10 @@ model::ModeRecord& add_mode(model::Personality& personality, std::string_view se
 
 // Modes with these numbers of channels, from the sets SET1, SET2, ...
 model::Personality personality_with_modes(std::initializer_list<std::size_t> channel_counts);
+
+// The band from its lowest to its highest frequency, as "150.8-174".
+std::string range_text(model::BandCode band);
+std::string without_blanks(std::string_view text);
 
 // Names the first byte that differs.
 testing::AssertionResult same_bytes(std::string_view found, std::string_view expected);

@@ -1,5 +1,8 @@
 #include "support/sandbox.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -86,5 +89,16 @@ FullDisk::FullDisk() {
 }
 
 FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+WithoutPrivileges::WithoutPrivileges() {
+    ::syscall(SYS_capget, &header_, before_.data());
+    auto none = before_;
+    for (auto& capabilities : none) capabilities.effective = 0;
+    if (::syscall(SYS_capset, &header_, none.data()) != 0) {
+        throw std::runtime_error{"privileges cannot be given up"};
+    }
+}
+
+WithoutPrivileges::~WithoutPrivileges() { ::syscall(SYS_capset, &header_, before_.data()); }
 
 }  // namespace support

@@ -1,8 +1,10 @@
 // A machine of a test's own: a start folder and a suite folder that are gone when the test ends.
 #pragma once
 
+#include <linux/capability.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -68,6 +70,19 @@ public:
 
 private:
     rlimit before_{};
+};
+
+// For its lifetime the modes of files bind this thread, also when it runs as root.
+class WithoutPrivileges {
+public:
+    WithoutPrivileges();
+    WithoutPrivileges(const WithoutPrivileges&) = delete;
+    WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
+    ~WithoutPrivileges();
+
+private:
+    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
 };
 
 }  // namespace support

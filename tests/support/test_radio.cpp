@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -37,7 +36,12 @@ struct TestRadio::State {
         port = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         termios settings{};
         ::tcgetattr(port, &settings);
-        ::cfmakeraw(&settings);
+        // Cooked, and as a modem might have left it: setting the line up is the program's job.
+        settings.c_cflag = (settings.c_cflag | CSTOPB | CRTSCTS) & ~tcflag_t{CLOCAL};
+        settings.c_iflag |= IXOFF | ISTRIP;
+        ::cfsetspeed(&settings, B1200);
+        // A faulty radio may still be talking when a program has gone, and must not hear itself.
+        if (behaviour.fault != Fault::none) settings.c_lflag &= ~tcflag_t{ECHO};
         ::tcsetattr(port, TCSANOW, &settings);
         thread = std::thread{[this] { run(); }};
     }
@@ -170,6 +174,12 @@ TestRadio::TestRadio(RadioBehaviour behaviour) : state_{std::make_unique<State>(
 TestRadio::~TestRadio() = default;
 
 std::filesystem::path TestRadio::device() const { return state_->device; }
+
+termios TestRadio::line_settings() const {
+    termios settings{};
+    ::tcgetattr(state_->port, &settings);
+    return settings;
+}
 
 std::string TestRadio::memory() const {
     const auto lock = state_->settle();

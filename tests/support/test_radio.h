@@ -2,6 +2,8 @@
 // own.
 #pragma once
 
+#include <termios.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,6 +38,9 @@ public:
 
     // What host.conf names as the port.
     std::filesystem::path device() const;
+
+    // As the port is set just now.
+    termios line_settings() const;
 
     std::string memory() const;
     void set_memory(std::string image);

@@ -142,6 +142,10 @@ TEST(ChannelRecord, HoldsFrequenciesTonegatesAndTimeOut) {
         {7, 155, 155, {}, {}, cct, {0x0A, 0x27, 0x09, 0x00, 0x04, 0x2F, 0x81, 0x00}},
         {7, 155, 0, {}, {}, cct, {0x0A, 0x27, 0x09, 0x00, 0x0F, 0xFF, 0xFB, 0x00}},
         {7, 0, 0, {}, {}, none, {0x0F, 0xFF, 0xFB, 0x00, 0x0F, 0xFF, 0xFB, 0x00}},
+        // A Tx that needs 6.25 kHz takes the Rx along: divisors of 37952 and 24801.
+        {7, 155, 155.00625, {}, {}, none, {0x0B, 0x82, 0x08, 0x00, 0x00, 0x1C, 0x1A, 0x00}},
+        // Each direction has its own range class: divisors of 47440 and 34000.
+        {7, 155, 170, {}, {}, none, {0x0A, 0x27, 0x09, 0x00, 0x68, 0x90, 0x09, 0x00}},
         // Tones.
         {7, 155, 155, {1500}, {}, none, {0x0A, 0x27, 0x0D, 0x9E, 0x00, 0x2F, 0x81, 0x00}},
         {7, 155, 155, {}, {1500}, none, {0x0A, 0x27, 0x0D, 0x00, 0x00, 0x2F, 0x85, 0x8E}},
@@ -290,6 +294,20 @@ TEST(OptionBlock, HoldsCountsTimingsAndTheDefaultsOfZeros) {
     EXPECT_TRUE(holds(image, Block::setup_block, 5, {12, 5, 0, 0, 0, 0, 44}));
 }
 
+TEST(OptionBlock, HoldsWhatWasSetInPlaceOfTheDefaults) {
+    auto personality = new_personality();
+    personality.display_timeout = 5;
+    personality.vrs_beep_interval = 14;
+    personality.dtmf_attack_delay = 21;
+    personality.dtmf_star_hash_length = 22;
+    personality.dtmf_digit_length = 23;
+    personality.mic_ptt_deviation = 3;
+    personality.vrs_ptt_deviation = 16;
+    const auto image = image_of(personality);
+    EXPECT_TRUE(holds(image, Block::option_block, 3, {10, 28}));
+    EXPECT_TRUE(holds(image, Block::option_block, 0x16, {21, 22, 23, 3, 16}));
+}
+
 TEST(OptionBlock, EachOptionHasItsBit) {
     // An option's field, its bits, and the bits of the radio's three flag bytes that then differ.
     enum Field { flags1, flags2, flags3, alert, custom };
@@ -381,8 +399,10 @@ TEST(KeyLightsBlock, WailAndYelpFollowTheEightOtherRows) {
     first.siren_function = SirenFunction::air_horn;
     first.output(3) = true;
     first.outputs_4_9 = Flags<SirenFlag>::with(siren_momentary);
+    personality.siren_lights[3].siren_function = SirenFunction::manual;
+    personality.siren_lights[4].siren_function = SirenFunction::hi_lo;
     const auto image = image_of(personality);
-    EXPECT_TRUE(holds(image, Block::key_lights, 27, {0x0B, 0x03, 0x01, 0, 0, 0x80, 0, 0x40}));
+    EXPECT_TRUE(holds(image, Block::key_lights, 27, {0x0B, 0x03, 0x21, 0, 0x10, 0x80, 0, 0x40}));
     EXPECT_TRUE(holds(image, Block::key_lights, 41, {0, 0x04, 0x84, 0, 0x44, 0}));
 }
 

@@ -13,6 +13,7 @@
 #include "support/samples.h"
 #include "support/sandbox.h"
 #include "support/test_radio.h"
+#include "writer/conversion.h"
 
 namespace writer {
 namespace {
@@ -79,6 +80,35 @@ TEST_F(WriterProgram, StampsTodaysDateAndTheDtmfDefaultsButNotTheBandThatTheRadi
     personality.last_programmed = stamped.last_programmed;
     personality.dtmf_star_hash_length = 10;
     EXPECT_TRUE(same_record(stamped, personality));
+}
+
+TEST_F(WriterProgram, SendsTheImageOfTheRadioTypeChosen) {
+    const std::tuple<const char*, RadioType, BandCode> cases[] = {
+        {"<F1>", RadioType::vortn, 7},
+        {"<Tab><F1>", RadioType::miral_s, 8},
+        {"<Tab><Tab><F1>", RadioType::miral_vk, 7}};
+    for (const auto& [keys, type, band] : cases) {
+        terminal.type(keys);
+        run();
+        auto in_its_band = new_personality(band);
+        add_mode(in_its_band, "SET", frequency_set(2, 155.0, band));
+        const auto image = convert_personality_to_image(in_its_band, type).value();
+        EXPECT_TRUE(same_bytes(radio->memory(), bytes_of(image))) << keys;
+    }
+}
+
+TEST_F(WriterProgram, SendsNothingWhenTheDialogIsLeft) {
+    const std::pair<const char*, std::string> files[] = {{"", contents_of(file)},
+                                                         {"/H", std::string(8192, 'x')}};
+    for (const auto& [option, bytes] : files) {
+        put_file(file, bytes);
+        for (const char* key : {"<F2>", "<F10>", "<Esc>"}) {
+            terminal.expect("Control Head:").type(key);
+            run(option);
+            EXPECT_EQ(radio->commands(), "") << key << option;
+            EXPECT_TRUE(same_bytes(contents_of(file), bytes)) << key << option;
+        }
+    }
 }
 
 TEST_F(WriterProgram, LeavesAFileAloneThatWasSavedMeanwhile) {
@@ -193,6 +223,7 @@ TEST_F(WriterProgram, ReadsAReadOnlyPersonalityAndTakesThePortFromReadOnlySettin
         fs::permissions(path, fs::perms::owner_read);
     sandbox.configure("COM1", "none");
     connect({}, "COM2");
+    const WithoutPrivileges ordinary_user;
     terminal.type("<F1>");
     run();
     EXPECT_THAT(shown, testing::HasSubstr("Write verified."));
