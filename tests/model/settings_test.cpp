@@ -75,7 +75,9 @@ TEST_F(Settings, OnlyTheDamagedFieldsGiveWay) {
 }
 
 TEST_F(Settings, APortThatIsNeitherOfTheTwoIsCom1) {
-    put_file(file, std::string{DEFAULTS}.replace(4, 1, "3"));
+    auto third_port = std::string{DEFAULTS};
+    third_port[4] = '3';
+    put_file(file, third_port);
     EXPECT_EQ(load().com_port, '1');
 }
 
