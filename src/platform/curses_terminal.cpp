@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -109,8 +110,8 @@ void define_pc_keys() {
 // is changed, to numeric mode (Esc >).
 void keep_keypad_numeric() {
     const auto sequence = stored_capability("smkx");
-    const auto found = std::ranges::search(sequence, std::string_view{"\033="});
-    if (!found.empty()) found.back() = '>';
+    const auto found = std::string_view{sequence.data(), sequence.size()}.find("\033=");
+    if (found != std::string_view::npos) sequence[found + 1] = '>';
 }
 
 ScanCode scan_code_of(int key) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/fixed_text.h"
 #include "text/strings.h"
@@ -147,15 +148,16 @@ FormField decimal(Position position, std::size_t width, Double& value,
     const auto text_of = [width](double number) {
         return number == 0.0 ? "" : text::format("%f", number).substr(0, width);
     };
-    return {.kind = FieldKind::number,
-            .position = position,
-            .width = width,
-            .read_value = [&value, text_of] { return text_of(value); },
-            .write_value =
-                [&value, text_of, last_accepted](const std::string& typed) {
-                    const double accepted = last_accepted();
-                    value = typed == text_of(accepted) ? accepted : text::leading_decimal(typed);
-                }};
+    return {
+        .kind = FieldKind::number,
+        .position = position,
+        .width = width,
+        .read_value = [&value, text_of] { return text_of(value); },
+        .write_value =
+            [&value, text_of, last_accepted = std::move(last_accepted)](const std::string& typed) {
+                const double accepted = last_accepted();
+                value = typed == text_of(accepted) ? accepted : text::leading_decimal(typed);
+            }};
 }
 
 // TAB steps through the names. A value beyond them is shown as the last.
