@@ -12,6 +12,7 @@ using text::Verdict;
 
 constexpr Range TONE_RANGE_HZ{67.0, 210.7};
 constexpr Range WIDENED_TONE_RANGE_HZ{50.0, 255.0};
+constexpr double TONE_RESOLUTION_HZ = 0.1;  // a tone is kept in tenths of a hertz
 
 bool parse_tonegate(std::string& tonegate, Limits limits) {
     std::erase(tonegate, ' ');
@@ -22,7 +23,8 @@ bool parse_tonegate(std::string& tonegate, Limits limits) {
 
     if (is_tone_text(tonegate)) {
         const Range range = limits == Limits::widened ? WIDENED_TONE_RANGE_HZ : TONE_RANGE_HZ;
-        return range.contains(text::leading_decimal(tonegate));
+        const double hz = text::leading_decimal(tonegate);
+        return range.contains(hz) && is_multiple_of(hz, TONE_RESOLUTION_HZ);
     }
     return number == low_word(number) && get_tonegate_octal(low_word(number)) != 0;
 }

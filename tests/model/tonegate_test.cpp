@@ -28,6 +28,9 @@ TEST(TonegateField, LeavesTheTextThatItChecked) {
         {"49.9", false, "49.9", Limits::widened},
         {"255.1", false, "255.1", Limits::widened},
         {"88.", true, "88."},
+        {"67.00", true, "67.00"},
+        {"67.05", false, "67.05"},  // the radio would get 67.0
+        {"114.8", true, "114.8"},
         {"88..5", false, "88..5"},
         {"88.5.", false, "88.5."},
         {"88.O", false, "88.O"},
@@ -64,7 +67,9 @@ TEST(TonegatePacking, TheDecimalPointTellsAToneFromACode) {
         EXPECT_EQ(unpack_tonegate(packed), shown);
     }
     for (Tonegate tone{.value = 500}; tone.value <= 2550; ++tone.value) {
-        ASSERT_EQ(pack_tonegate(unpack_tonegate(tone)), tone) << tone.value;
+        std::string shown = unpack_tonegate(tone);
+        ASSERT_TRUE(check_tonegate_field(shown, Limits::widened)) << shown;
+        ASSERT_EQ(pack_tonegate(shown), tone) << tone.value;
     }
 }
 
