@@ -161,15 +161,16 @@ TEST_F(PersonalityScreen, InsertAndRemoveAlsoMoveARowThatHasNoSetYet) {
 }
 
 TEST_F(PersonalityScreen, CursorStaysInItsRowWhenInsertOrRemoveHidesItsColumn) {
-    const std::tuple<const char*, ui::Position, int> cases[] = {{"<End><F3>", {17, 52}, 7},
-                                                                {"<End><F3><F3>", {17, 52}, 7},
-                                                                {"<End><Up><F2>", {16, 52}, 9},
-                                                                {"<End><Up><F2><F3>", {16, 52}, 8},
-                                                                {"<F4><End><Up><F2>", {16, 38}, 9}};
+    // From P2 the cursor goes back to P2-Prog; from P1 on to it.
+    const std::tuple<const char*, ui::Position, int> cases[] = {
+        {"<End><F3>", {17, 52}, 7},         {"<End><F3><F3>", {17, 52}, 7},
+        {"<End><Left*2><F3>", {17, 52}, 7}, {"<End><Up><F2>", {16, 52}, 9},
+        {"<End><Up><F2><F3>", {16, 52}, 8}, {"<F4><End><Up><F2>", {16, 38}, 9}};
     for (const auto& [keys, cursor, modes] : cases) {
         SCOPED_TRACE(keys);
         personality = personality_with_modes({1, 1, 1, 1, 1, 1, 1, 1});
         for (auto& mode : modes_of(personality)) {
+            mode.mode_selectors.p1_programming = PriorityProgramming::fixed;
             mode.mode_selectors.p2_programming = PriorityProgramming::fixed;
             mode.mode_selectors.signalling = SignallingType::korvex;
         }
