@@ -79,5 +79,13 @@ TEST(Delivery, ADeviceWithoutACountIsWaitedForUntilItHasRoom) {
     EXPECT_FALSE(deliver(port, "report", std::chrono::milliseconds{1}));
 }
 
+// A printer that is out of paper or off line refuses the write, and that is the end of it: the
+// patience here is long enough that only the refusal can end the wait.
+TEST(Delivery, EndsWhenTheDeviceRefusesTheBytes) {
+    const auto full = Descriptor::open("/dev/full", O_WRONLY | O_NONBLOCK);
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(deliver(full, "report", std::chrono::hours{24}));
+}
+
 }  // namespace
 }  // namespace platform
