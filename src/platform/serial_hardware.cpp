@@ -38,11 +38,7 @@ struct Uart {
     void apply_format() {
         const int divisor = divisor_high << 8 | divisor_low;
         if (latches_divisor() || divisor == 0) return;
-        const auto parity = (line_control & LINE_EVEN_PARITY) != 0 ? Parity::even : Parity::odd;
-        line->set_format({.baud = BAUD_AT_DIVISOR_ONE / divisor,
-                          .data_bits = 5 + (line_control & LINE_WORD_LENGTH),
-                          .parity = (line_control & LINE_PARITY) != 0 ? parity : Parity::none,
-                          .stop_bits = (line_control & LINE_TWO_STOP_BITS) != 0 ? 2 : 1});
+        line->set_format(line_format(line_control, divisor));
     }
 
     std::uint8_t line_status() const {
@@ -113,6 +109,14 @@ void raise_interrupt(SerialPort port) {
 }
 
 }  // namespace
+
+LineFormat line_format(std::uint8_t line_control, int divisor) {
+    const auto parity = (line_control & LINE_EVEN_PARITY) != 0 ? Parity::even : Parity::odd;
+    return {.baud = BAUD_AT_DIVISOR_ONE / divisor,
+            .data_bits = 5 + (line_control & LINE_WORD_LENGTH),
+            .parity = (line_control & LINE_PARITY) != 0 ? parity : Parity::none,
+            .stop_bits = (line_control & LINE_TWO_STOP_BITS) != 0 ? 2 : 1};
+}
 
 std::uint8_t in(int io_port) {
     if (io_port == CONTROLLER_MASK) return controller.mask;

@@ -38,6 +38,20 @@ constexpr std::uint8_t LINE_PARITY = 0x08;
 constexpr std::uint8_t LINE_EVEN_PARITY = 0x10;
 constexpr std::uint8_t LINE_DIVISOR_LATCH = 0x80;
 
+enum class Parity { none, odd, even };
+
+struct LineFormat {
+    int baud = 9600;
+    int data_bits = 8;
+    Parity parity = Parity::none;
+    int stop_bits = 1;
+
+    bool operator==(const LineFormat&) const = default;
+};
+
+// What the line control register and the divisor latch set the line to.
+LineFormat line_format(std::uint8_t line_control, int divisor);
+
 constexpr std::uint8_t MODEM_DTR = 0x01;
 constexpr std::uint8_t MODEM_RTS = 0x02;
 constexpr std::uint8_t MODEM_OUT1 = 0x04;

@@ -31,6 +31,8 @@ constexpr std::chrono::seconds DRAIN_PATIENCE{2};
 // The first byte of an answer is taken at once. Waking for each of the rest would cost too much.
 constexpr int BYTES_GATHERED = 8;
 
+}  // namespace
+
 termios raw_settings(termios settings, const LineFormat& format) {
     ::cfmakeraw(&settings);
     settings.c_iflag &= ~tcflag_t{IXON | IXOFF | IXANY | INPCK};
@@ -44,8 +46,6 @@ termios raw_settings(termios settings, const LineFormat& format) {
     }
     return settings;
 }
-
-}  // namespace
 
 SerialLine::SerialLine(const std::filesystem::path& device)
     : device_{Descriptor::open(device, O_RDWR | O_NONBLOCK)} {

@@ -12,17 +12,13 @@
 
 #include "platform/clock.h"
 #include "platform/descriptor.h"
+#include "platform/serial_hardware.h"
 
 namespace platform {
 
-enum class Parity { none, odd, even };
-
-struct LineFormat {
-    int baud = 9600;
-    int data_bits = 8;
-    Parity parity = Parity::none;
-    int stop_bits = 1;
-};
+// The settings found on the device, made raw and given the format, with neither flow control nor
+// a wait for carrier.
+termios raw_settings(termios settings, const LineFormat& format);
 
 class SerialLine {
 public:
