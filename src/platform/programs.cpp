@@ -32,10 +32,29 @@ private:
     struct sigaction before_ {};
 };
 
+// The companion gets the usual meaning of Ctrl-C and Ctrl-\, which the editor ignores meanwhile.
+class SpawnAttributes {
+public:
+    SpawnAttributes() {
+        ::posix_spawnattr_init(&attributes_);
+        sigset_t defaults{};
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGINT);
+        sigaddset(&defaults, SIGQUIT);
+        ::posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_{};
+};
+
 int wait_for_exit(pid_t child) {
-    // The terminal is not raw just now, and a Ctrl-C must not take the unsaved work with it.
-    const IgnoredSignal interrupt{SIGINT};
-    const IgnoredSignal quit{SIGQUIT};
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return KILLED;
@@ -58,8 +77,14 @@ ProgramResult run_program(std::string dos_path, std::vector<std::string> argumen
     argv.push_back(nullptr);
 
     std::signal(SIGCHLD, SIG_DFL);  // if our starter left it ignored, there is no exit code to get
+    // The terminal is not raw while the companion runs, and a Ctrl-C must not take the unsaved
+    // work with it; nor one that comes while the companion is being started.
+    const IgnoredSignal interrupt{SIGINT};
+    const IgnoredSignal quit{SIGQUIT};
+    const SpawnAttributes attributes;
     pid_t child = 0;
-    const int error = ::posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), environ);
+    const int error =
+        ::posix_spawn(&child, argv.front(), nullptr, attributes.get(), argv.data(), environ);
     if (error != 0) return {.start_error = std::errc{error}, .exit_code = 0};
     return {.start_error = std::nullopt, .exit_code = wait_for_exit(child)};
 }
