@@ -93,8 +93,14 @@ TEST_F(PrinterProgram, FailureIsOnlyAnExitCodeAndWritesNothing) {
 
 TEST_F(PrinterProgram, NeverPutsAReportInPlaceOfAPersonality) {
     put_file(sandbox.start / "van.740", personality);
-    EXPECT_EQ(shell("Q7PRINT *.740"), 6);
-    EXPECT_TRUE(same_bytes(contents_of(sandbox.start / "van.740"), personality));
+    fs::create_symlink("van.740", sandbox.start / "link");
+    for (const char* command :
+         {"Q7PRINT *.740", "Q7PRINT car.740 car.740", "Q7PRINT car.740 link"}) {
+        EXPECT_EQ(shell(command), 6) << command;
+        EXPECT_TRUE(same_bytes(contents_of(sandbox.start / "car.740"), personality)) << command;
+        EXPECT_TRUE(same_bytes(contents_of(sandbox.start / "van.740"), personality)) << command;
+        EXPECT_TRUE(fs::is_symlink(sandbox.start / "link")) << command;
+    }
 
     // A pipe is not asked what it holds.
     EXPECT_EQ(shell("Q7PRINT car.740 /dev/stdout | /bin/cat"), 0);

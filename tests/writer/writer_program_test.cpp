@@ -111,16 +111,37 @@ TEST_F(WriterProgram, SendsNothingWhenTheDialogIsLeft) {
     }
 }
 
-TEST_F(WriterProgram, LeavesAFileAloneThatWasSavedMeanwhile) {
-    while_writing([&] {
-        personality.modes[0].mode_name = "NEWER";
+TEST_F(WriterProgram, LeavesAFileAloneThatHasChangedSinceItWasLoaded) {
+    auto newer = personality;
+    newer.modes[0].mode_name = "NEWER";  // the same length
+    const fs::path other = sandbox.start / "VAN.740";
+    put_file(other, bytes_of(newer));
+    const std::tuple<const char*, std::function<void()>, std::optional<Personality>> changes[] = {
+        {"saved", [&] { put_file(file, bytes_of(newer)); }, newer},
+        {"deleted", [&] { fs::remove(file); }, std::nullopt},
+        {"linked to another",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink(other.filename(), file);
+         },
+         newer}};
+    for (const auto& [change, make_change, left] : changes) {
+        fs::remove(file);
         put_file(file, bytes_of(personality));
-    });
-    terminal.type("<F1>");
-    run();
-    EXPECT_THAT(shown,
-                testing::ContainsRegex("Could not update last date programmed.*Write verified"));
-    EXPECT_TRUE(file_is_unchanged());
+        shown.clear();
+        while_writing(make_change);
+        terminal.type("<F1>");
+        run();
+        EXPECT_THAT(shown,
+                    testing::ContainsRegex("Could not update last date programmed.*Write verified"))
+            << change;
+        if (left) {
+            EXPECT_TRUE(same_record(record_in<Personality>(file), *left)) << change;
+        } else {
+            EXPECT_FALSE(fs::exists(file)) << change;
+        }
+        EXPECT_TRUE(same_bytes(contents_of(other), bytes_of(newer))) << change;
+    }
 }
 
 TEST_F(WriterProgram, KeysPressedTooEarlyAnswerNeitherTheDialogNorAnError) {
