@@ -1,6 +1,7 @@
 #include "model/bands.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/bits.h"
 
@@ -94,6 +95,15 @@ bool is_on_raster(double mhz, StepClass step_class) {
            (step_class == StepClass::khz_5_or_6_25 && is_on_raster(mhz, StepClass::khz_6_25));
 }
 
+// A frequency on the band's raster and in its range may still have no code: band 0 steps its
+// codes by 12.5 kHz under a 5 kHz raster, and the codes of band 32 reach none of its range.
+text::Verdict check_codable(double mhz, BandCode band) {
+    if (is_codable(mhz, band)) return text::accept();
+    const auto steps = steps_above_base(mhz, band);
+    const bool is_between_codes = steps > 0 && steps <= std::numeric_limits<FrequencyCode>::max();
+    return text::refuse(is_between_codes ? "Invalid channel spacing." : "Frequency out of range.");
+}
+
 }  // namespace
 
 double get_band_base_frequency(BandCode band) { return band_of(band).base_mhz; }
@@ -156,7 +166,7 @@ text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, D
                               Limits limits) {
     if (!is_in_range(mhz, band, direction, limits)) return text::refuse("Frequency out of range.");
     if (!is_on_raster(mhz, step_class)) return text::refuse("Invalid channel spacing.");
-    return text::accept();
+    return check_codable(mhz, band);
 }
 
 }  // namespace model
