@@ -44,7 +44,8 @@ TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName
     auto old = personality_with_modes({1});
     old.option_flags3[lengths_in_ms] = false;
     old.legacy_tone1_length = 25;
-    old.mic_ptt_deviation = old.squelch_level = 0;
+    old.mic_ptt_deviation = old.squelch_level = old.cct_minutes = 0;
+    old.channel_pool[0].channel_flags[cct_enabled] = false;
     put_file(car, bytes_of(old));
     put_set("OTHER", frequency_set(1));
 
@@ -58,6 +59,7 @@ TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName
     EXPECT_TRUE(saved.option_flags3[lengths_in_ms]);
     EXPECT_EQ(saved.mic_ptt_deviation, 6);
     EXPECT_EQ(saved.squelch_level, 7);
+    EXPECT_EQ(saved.cct_minutes, 1);
 }
 
 // What a personality means is the image that the radio gets from it.

@@ -74,6 +74,7 @@ TEST(ReadImage, ChannelRecordsGiveFrequenciesAndTheTimeOut) {
     EXPECT_FALSE(pool[1].channel_flags[cct_enabled]);  // it has a CCT code, but cannot transmit
     EXPECT_TRUE(pool[2].channel_flags[cct_enabled]);
     EXPECT_EQ(personality.cct_minutes, 2);
+    EXPECT_EQ(Radio{}.read().cct_minutes, 0);  // no channel has it on
 }
 
 TEST(ReadImage, TheTonegateTableGivesTonesAndCodes) {

@@ -170,6 +170,8 @@ TEST_F(RoundTrip, EveryRadioTypeAndBandComesBack) {
     for (const auto& [type, bands] : radios) {
         for (const auto band : bands) {
             const auto personality = surviving_personality(band);
+            auto fitted = personality;
+            EXPECT_TRUE(writer::fit_to_radio(fitted, type)) << +band;
             EXPECT_TRUE(are_alike(there_and_back(personality, type), personality))
                 << "type " << static_cast<int>(type) << ", band " << +band;
         }

@@ -162,12 +162,13 @@ TEST_F(WriterProgram, SendsNoFrequencyThatTheSynthesizerWouldMiss) {
         auto set = frequency_set(4, get_band_limits(band, Direction::receive)[0].low + 1, band);
         personality = new_personality(band);
         add_mode(personality, "GOOD", set);
+        ++personality.mode_count;  // a blank row, which is numbered all the same
         set.working_channels[2].tx_mhz = tx_mhz;
         set.working_channels[2].rx_mhz = rx_mhz;
         add_mode(personality, "BAD", set);
         put_file(file, bytes_of(personality));
 
-        terminal.type(keys).expect("Mode 2, channel 3");
+        terminal.type(keys).expect("Mode 3, channel 3");
         terminal.dismiss("Personality contains invalid frequencies.").type("<F2>");
         run();
         EXPECT_EQ(radio->commands(), "");
