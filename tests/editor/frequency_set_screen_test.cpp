@@ -147,6 +147,17 @@ TEST_F(FrequencySetScreen, TheShownTextStandsForTheFrequencyLastAccepted) {
     EXPECT_EQ(first.rx_mhz, 150.00625);
 }
 
+TEST_F(FrequencySetScreen, PassingTheFrequenciesKeepsTheDigitsThatDoNotShow) {
+    auto set = frequency_set(1);
+    auto& channel = set.working_channels[0];
+    channel.tx_mhz = 155.00625;
+    channel.rx_mhz = 160.00625;
+    channel.tx_tonegate_text = "100.0";
+    terminal.type("<Enter*3>").expect_at({10, 15}, "155.0062 160.0062");
+    edit(set);
+    EXPECT_TRUE(same_record(first, channel));
+}
+
 TEST_F(FrequencySetScreen, AnUnchangedTonegatePasses) {
     auto set = frequency_set(2);
     set.working_channels[1].tx_tonegate_text = "255.1";
