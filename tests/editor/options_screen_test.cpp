@@ -132,6 +132,19 @@ TEST_F(OptionsScreen, NumbersGoInTheirStepsAndOnlySomeMayBeEmpty) {
     EXPECT_EQ(personality.cct_minutes, 0);
 }
 
+TEST_F(OptionsScreen, EachSirenColumnShowsItsOwnFieldUnderItsHeading) {
+    auto& row = personality.siren_lights[4];
+    row = {};
+    row.siren_function = SirenFunction::hi_lo;
+    for (const std::size_t output : {1, 4, 8}) row.output(output) = true;
+    row.outputs_4_9[siren_cancel] = true;
+    terminal.type("<F1>")
+        .expect_at({8, 22}, "Funct  Srn  1 2 3 4 5 6 7 8 9  Can Mom")
+        .expect_at({13, 22}, "S/L 3   4   *     *       *    Yes No ")
+        .type("<F10>");
+    edit();
+}
+
 TEST_F(OptionsScreen, ShiftF7OpensTheCustomOptionsAndComesBackToTheField) {
     terminal.type("<Down><Shift-F7>").expect("Custom Options").type("<Tab><F10>");
     terminal.dismiss("Notice:  Q740 does not perform fast tg decode for digital")
