@@ -144,6 +144,8 @@ TEST(ChannelRecord, HoldsFrequenciesTonegatesAndTimeOut) {
         {7, 0, 0, {}, {}, none, {0x0F, 0xFF, 0xFB, 0x00, 0x0F, 0xFF, 0xFB, 0x00}},
         // A Tx that needs 6.25 kHz takes the Rx along: divisors of 37952 and 24801.
         {7, 155, 155.00625, {}, {}, none, {0x0B, 0x82, 0x08, 0x00, 0x00, 0x1C, 0x1A, 0x00}},
+        // And an Rx the Tx: divisors of 37953 and 24800.
+        {7, 155.00625, 155, {}, {}, none, {0x0B, 0x82, 0x18, 0x00, 0x00, 0x1C, 0x0A, 0x00}},
         // Each direction has its own range class: divisors of 47440 and 34000.
         {7, 155, 170, {}, {}, none, {0x0A, 0x27, 0x09, 0x00, 0x68, 0x90, 0x09, 0x00}},
         // Tones.
