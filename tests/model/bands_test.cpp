@@ -24,8 +24,11 @@ TEST(FrequencyCodes, CountStepsAboveTheBandsBase) {
 }
 
 TEST(Bands, HaveTheirBase10MhzUnderTheirRange) {
-    for (BandCode band = 0; band <= 34; ++band) {
-        if (band == 0 || band == 32) continue;  // code 1 is 806 MHz; no base reaches 900 MHz
+    // Band 0 starts a step lower, so that its code 1 is 806 MHz. Band 32 keeps the base of the
+    // unknown bands, from which no 16-bit code reaches its 900 MHz.
+    for (int code = 0; code <= 255; ++code) {
+        const auto band = static_cast<BandCode>(code);
+        if (band == 0 || band == 32) continue;
         const auto lowest = get_band_limits(band, Direction::transmit)[0].low;
         EXPECT_NEAR(get_band_base_frequency(band), lowest - 10.0, 1e-9) << +band;
     }

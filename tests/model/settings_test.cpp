@@ -91,11 +91,14 @@ TEST_F(Settings, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q740.OVR", "host.conf"));
 }
 
-TEST(BandSplits, EachTextIsTheRangeOfItsBand) {
+TEST(BandSplits, EachTextIsTheRangeOfItsBandLaidOutAsTheRestOfItsList) {
     for (const auto type : RADIO_TYPES) {
+        const auto layout = band_splits(type).front().text;
         for (const auto& split : band_splits(type)) {
-            if (split.text == " ") continue;
+            if (split.text == " ") continue;  // an item that cannot be chosen
             EXPECT_EQ(without_blanks(split.text), range_text(split.band_code));
+            EXPECT_EQ(split.text.size(), layout.size()) << split.text;
+            EXPECT_EQ(split.text.find('-'), layout.find('-')) << split.text;
         }
     }
 }
