@@ -128,6 +128,27 @@ std::uint32_t word_on_the_air(std::uint16_t code, Polarity polarity = Polarity::
     return lowest;
 }
 
+TEST(DigitalCodes, EveryCodeThatSendsTheWordOfARowIsKnownAndNoOther) {
+    std::set<std::uint32_t> words;
+    for (int value = 1; value <= 255; ++value) {
+        const auto code =
+            find_tonegate_code_by_octal(static_cast<std::uint8_t>(value), Polarity::normal);
+        if (code != 0) words.insert(word_on_the_air(code));
+    }
+    ASSERT_EQ(words.size(), 104U);
+    // The table leaves out two codes that send the word of a row: 057 that of 172, 553 that of 162.
+    constexpr std::pair<std::uint16_t, std::uint16_t> LEFT_OUT[] = {{57, 172}, {553, 162}};
+    for (const auto& [code, row] : LEFT_OUT) EXPECT_EQ(word_on_the_air(code), word_on_the_air(row));
+    for (std::uint16_t code = 0; code <= 777; ++code) {
+        if (code % 10 > 7 || code / 10 % 10 > 7) continue;  // not three octal digits
+        const bool is_left_out =
+            std::ranges::count(LEFT_OUT, code, [](auto left) { return left.first; }) > 0;
+        EXPECT_EQ(get_tonegate_octal(code) != 0,
+                  !is_left_out && words.contains(word_on_the_air(code)))
+            << code;
+    }
+}
+
 TEST(DigitalCodes, AnAliasIsARotationOfItsRowsWordAndThePartnerItsComplement) {
     for (std::uint16_t code = 0; code <= 777; ++code) {
         if (get_tonegate_octal(code) == 0) continue;
