@@ -23,9 +23,14 @@ constexpr int HANDSHAKE_ROUNDS = 4;
 constexpr int HANDSHAKE_TRIES = 3;
 constexpr Centiseconds HANDSHAKE_CHAR_TIMEOUT{10};
 
-// Late answers lie as far apart as their probes, which is a little more than one time-out.
-constexpr Centiseconds QUIET_TIME = HANDSHAKE_CHAR_TIMEOUT * 3 / 2;
-constexpr Centiseconds LONGEST_SURPLUS = HANDSHAKE_ROUNDS * HANDSHAKE_TRIES * QUIET_TIME;
+// A late radio answers the later probes too, each a try after the one before. A try lasts one
+// time-out from its probe, and an answer is longer than a probe, so the next answer begins within
+// one time-out of the last byte of the one before.
+constexpr Centiseconds QUIET_TIME = HANDSHAKE_CHAR_TIMEOUT;
+
+// At most an answer for each of the other probes, a try apart, with half a try more for each.
+constexpr Centiseconds LONGEST_SURPLUS =
+    HANDSHAKE_ROUNDS * HANDSHAKE_TRIES * HANDSHAKE_CHAR_TIMEOUT * 3 / 2;
 
 constexpr std::string_view CMD_IDENTIFY = "G2";
 constexpr std::string_view CMD_WRITE_IMAGE = "GB";
