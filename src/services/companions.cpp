@@ -23,6 +23,8 @@ struct Companion {
 constexpr Companion WRITER{"Q7WRITE.EXE", "Cannot execute write"};
 constexpr Companion READER{"Q7READ.EXE", "Cannot execute read"};
 
+constexpr const char* PORT_NOT_SAVED = "The port setting could not be saved.";
+
 constexpr std::pair<std::errc, const char*> SPAWN_ERROR_TEXTS[] = {
     {std::errc::no_such_file_or_directory, "No such file or directory."},
     {std::errc::argument_list_too_long, "Not enough environment space."},
@@ -43,19 +45,22 @@ std::string append_spawn_error_text(const std::string& message, std::errc error)
     return message;
 }
 
+// The companion would look for the radio on another port than the one confirmed.
+Verdict refuse_unsaved_port(Companion companion, WriteStatus status) {
+    const auto error = status == WriteStatus::disk_full ? std::errc::no_space_on_device
+                                                        : std::errc::permission_denied;
+    return refuse(append_spawn_error_text(companion.failure, error), PORT_NOT_SAVED);
+}
+
 // Accepted when it could be started, however it has ended.
 Verdict start(Companion companion, const RadioAccess& radio, const std::string& path) {
-    const auto failed = [&](std::errc error) {
-        return refuse(append_spawn_error_text(companion.failure, error));
-    };
-    switch (radio.save_com_port()) {
-        case WriteStatus::cannot_open: return failed(std::errc::permission_denied);
-        case WriteStatus::disk_full: return failed(std::errc::no_space_on_device);
-        case WriteStatus::done: break;
+    if (const auto status = radio.save_com_port(); status != WriteStatus::done) {
+        return refuse_unsaved_port(companion, status);
     }
     const auto result =
         run_companion(text::join_path(radio.program_directory, companion.file_name), {path});
-    return result.start_error ? failed(*result.start_error) : text::accept();
+    if (!result.start_error) return text::accept();
+    return refuse(append_spawn_error_text(companion.failure, *result.start_error));
 }
 
 // Under the given fields comes the reminder to connect the radio.

@@ -101,6 +101,7 @@ protected:
             sandbox.install_script(program, R"(cat "${0%/*}/Q740.OVR" >"${0%/*}/found")");
         }
         put_file(car, bytes_of(personality_with_modes({1})));
+        sandbox.configure("COM2", "/dev/null");
         editor.settings.com_port = '2';
     }
 
@@ -123,16 +124,20 @@ TEST_F(RadioPort, IsSavedJustBeforeACompanionStarts) {
 }
 
 TEST_F(RadioPort, ThatCannotBeSavedStartsNothing) {
+    constexpr const char* NOT_SAVED = "The port setting could not be saved.";
     let_the_file_say_com1();
-    terminal.type("<F5><F1>").dismiss("Cannot execute write, Disk Full.").type("<F2><F10>");
+    terminal.type("<F5><F1>").expect(NOT_SAVED).dismiss("Cannot execute write, Disk Full.");
+    terminal.type("<F2><F10>");
     {
         const FullDisk full;
         run_main_screen(editor);
     }
     fs::permissions(settings, fs::perms::owner_read);
-    terminal.type("<F6>new<F1>").dismiss("Cannot execute read, File access denied.").type("<F2>");
-    terminal.type("<F2><F1><F5><F1>").dismiss("Cannot execute write, File access denied.");
-    terminal.type("<F10><F2><F10>");
+    terminal.type("<F3><F1>2<F1><F10>");  // a port chosen is saved without a word, or not at all
+    terminal.type("<F6>new<F1>").expect(NOT_SAVED);
+    terminal.dismiss("Cannot execute read, File access denied.").type("<F2>");
+    terminal.type("<F2><F1><F5><F1>").expect(NOT_SAVED);
+    terminal.dismiss("Cannot execute write, File access denied.").type("<F10><F2><F10>");
     run_main_screen(editor);
     EXPECT_FALSE(fs::exists(found));
 
