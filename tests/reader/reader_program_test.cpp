@@ -52,6 +52,9 @@ TEST_F(ReaderProgram, KeepsTheOldFileWhateverGoesWrong) {
         {Fault::unplugged, "", "Read failed. Check Connection.", "U G2 GA"},
         {Fault::none, "", "Radio data is not valid.", "U G2 GA G9"},  // it is erased
     };
+    terminal.on_paint = [&] {  // a key pressed in the meantime leaves the message up
+        if (terminal.shows("Beginning radio handshake sequence.")) terminal.type_unasked("<F1>");
+    };
     for (const auto& [fault, option, message, commands] : cases) {
         terminal.type("y").dismiss(message);
         EXPECT_EQ(run(fault, option), commands);

@@ -177,6 +177,9 @@ TEST_F(WriterProgram, SendsNoFrequencyThatTheSynthesizerWouldMiss) {
 }
 
 TEST_F(WriterProgram, LeavesTheFileAloneWithoutAHandshake) {
+    terminal.on_paint = [&] {  // F1 pressed twice answers the dialog, and leaves the error up
+        if (terminal.shows("Beginning radio handshake sequence.")) terminal.type_unasked("<F1>");
+    };
     for (const auto fault : {Fault::silent, Fault::other_kind, Fault::noise}) {
         connect({.fault = fault});
         terminal.type("<F1>").dismiss(NO_CONTACT);
