@@ -4,6 +4,7 @@
 
 #include "ui/field_editor.h"
 #include "ui/message_box.h"
+#include "ui/screen.h"
 
 namespace ui {
 namespace {
@@ -103,6 +104,7 @@ Key open_and_run(Form form) {
 Key run_dialog(Form form, const std::function<bool()>& action, std::size_t start_index) {
     const KeyMapScope keys{{F1, KEY_YES}, {F2, KEY_NO}};
     const OpenForm dialog{form};
+    drop_type_ahead();
     while (true) {
         const Key answer = run_form(form, start_index);
         if (answer != KEY_YES || action()) return answer;

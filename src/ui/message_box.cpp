@@ -39,7 +39,7 @@ void show_message_box(std::string_view line_1, MessageKind kind, std::string_vie
     box.print_at({rows - 3, prompt.col}, YELLOW, prompt.text);
 
     if (kind != MessageKind::stand_by) {
-        if (type_ahead() == TypeAhead::is_dropped) drop_waiting_keys();
+        drop_type_ahead();
         beep_speaker();
     }
     refresh(box);

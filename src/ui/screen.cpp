@@ -80,6 +80,9 @@ void set_cursor_shape(platform::CursorShape shape) { screen.terminal->set_cursor
 void beep_speaker() { screen.terminal->beep(); }
 platform::Keystroke read_keystroke() { return screen.terminal->read_keystroke(); }
 void drop_waiting_keys() { screen.terminal->drop_waiting_keys(); }
-TypeAhead type_ahead() { return screen.type_ahead; }
+
+void drop_type_ahead() {
+    if (screen.type_ahead == TypeAhead::is_dropped) drop_waiting_keys();
+}
 
 }  // namespace ui

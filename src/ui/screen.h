@@ -11,7 +11,7 @@
 
 namespace ui {
 
-// Whether a key that was pressed before a message or a question came up may answer it.
+// Whether a key that was pressed before a message, a question or a dialog came up may answer it.
 enum class TypeAhead { answers, is_dropped };
 
 // The screen is up from start_ui to stop_ui. False when there is no terminal.
@@ -66,6 +66,8 @@ void set_cursor_shape(platform::CursorShape shape);
 void beep_speaker();
 platform::Keystroke read_keystroke();
 void drop_waiting_keys();
-TypeAhead type_ahead();
+
+// Before a program asks something: drops the waiting keys where they may not answer it.
+void drop_type_ahead();
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include "ui/form_loop.h"
 #include "ui/message_box.h"
-#include "ui/screen.h"
 
 namespace writer {
 namespace {
@@ -30,7 +29,6 @@ Form radio_type_form(RadioType& type) {
 
 std::optional<RadioType> select_radio_type(const std::function<text::Verdict(RadioType)>& check) {
     auto type = RadioType::vortn;
-    drop_waiting_keys();
     const Key answer = run_dialog(radio_type_form(type), [&] { return report(check(type)); });
     return answer == KEY_YES ? std::optional{type} : std::nullopt;
 }
