@@ -106,26 +106,27 @@ private:
             name_field({line, 6}, row.channel_name)
                 .help("frqsetf1.hlp")
                 .prompt("Enter the displayable name for this channel."),
-            decimal({line, 15}, 8, row.tx_mhz, [this, index] { return page()[index].tx_mhz; })
+            decimal({line, 15}, 8, row.tx_mhz,
+                    [this, index] { return last_accepted(index).tx_mhz; })
                 .check_before_key()
                 .help("frqsetf2.hlp")
                 .prompt("Enter the transmit frequency for this channel.")
                 .validator(std::bind_front(&FrequencySetScreen::on_tx_frequency_entered, this)),
             decimal({line, RX_FREQUENCY_COL}, 8, row.rx_mhz,
-                    [this, index] { return page()[index].rx_mhz; })
+                    [this, index] { return last_accepted(index).rx_mhz; })
                 .check_before_key()
                 .help("frqsetf3.hlp")
                 .prompt("Enter the receive frequency for this channel.")
                 .validator(std::bind_front(&FrequencySetScreen::on_rx_frequency_entered, this)),
             tonegate_field(
                 {line, 33}, row.tx_tonegate_text,
-                [this, index] { return page()[index].tx_tonegate_text.str(); },
+                [this, index] { return last_accepted(index).tx_tonegate_text.str(); },
                 [this] { on_tx_tonegate_entered(); })
                 .help("frqsetf4.hlp")
                 .prompt("Enter the desired tx tonegate code for this channel."),
             tonegate_field(
                 {line, 39}, row.rx_tonegate_text,
-                [this, index] { return page()[index].rx_tonegate_text.str(); },
+                [this, index] { return last_accepted(index).rx_tonegate_text.str(); },
                 [this] { on_rx_tonegate_entered(); })
                 .help("frqsetf5.hlp")
                 .prompt("Enter the desired rx tonegate code for this channel."),
@@ -165,7 +166,9 @@ private:
         return static_cast<std::size_t>(form_.current_field().position.row - FIRST_CHANNEL_ROW);
     }
     WorkingChannel& cursor_row() { return rows_[cursor_index()]; }
-    WorkingChannel& last_accepted() { return page()[cursor_index()]; }
+    // Until the page is stored, the set holds what its frequencies and tonegates last accepted.
+    WorkingChannel& last_accepted(std::size_t index) { return page()[index]; }
+    WorkingChannel& last_accepted() { return last_accepted(cursor_index()); }
 
     void load_channel_page() {
         std::ranges::copy(page(), rows_.begin());
