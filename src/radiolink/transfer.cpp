@@ -8,7 +8,7 @@ namespace radiolink {
 namespace {
 
 // The port chosen in the editor; COM1 without a usable settings file.
-platform::SerialPort read_settings_file(const std::string& program_directory) {
+platform::SerialPort read_chosen_port(const std::string& program_directory) {
     const auto path = text::join_path(program_directory, model::SETTINGS_FILE_NAME);
     return model::read_com_port(path) == '2' ? platform::SerialPort::com2
                                              : platform::SerialPort::com1;
@@ -26,7 +26,7 @@ std::optional<TransferRequest> read_transfer_request(const platform::Arguments& 
     return TransferRequest{
         .path = arguments[1],
         .raw_image_mode = arguments.size() > 2 && text::to_upper(arguments[2]) == "/H",
-        .port = read_settings_file(text::get_program_directory(program))};
+        .port = read_chosen_port(text::get_program_directory(program))};
 }
 
 }  // namespace radiolink
