@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -37,15 +39,27 @@ WriteStatus write_in_place(const fs::path& path, std::string_view bytes) {
     return file.write_all(bytes) && file.close() ? WriteStatus::done : WriteStatus::disk_full;
 }
 
+// Creating the file is what takes the name, so that no other program can take it too. The names
+// are tried in turn while they are taken; nothing when the folder refuses, or leads nowhere.
+Descriptor create_under_new_name(
+    const std::function<std::optional<fs::path>(int attempt)>& path_of) {
+    for (int attempt = 0;; ++attempt) {
+        const auto path = path_of(attempt);
+        if (!path) return {};
+        auto file = Descriptor::open(*path, O_WRONLY | O_CREAT | O_EXCL);
+        if (file || errno != EEXIST) return file;
+    }
+}
+
 // The next contents of a file, beside it under a name that no listing shows.
 class Draft {
 public:
     explicit Draft(const fs::path& target) : target_{target}, folder_{target.parent_path()} {
         if (folder_.empty()) folder_ = ".";
-        for (int attempt = 0; !file_ && (attempt == 0 || errno == EEXIST); ++attempt) {
+        file_ = create_under_new_name([this](int attempt) {
             path_ = folder_ / text::format(".q740-draft-%d-%d", ::getpid(), attempt);
-            file_ = Descriptor::open(path_, O_WRONLY | O_CREAT | O_EXCL);
-        }
+            return std::optional{path_};
+        });
         exists_ = static_cast<bool>(file_);
     }
     Draft(const Draft&) = delete;
@@ -155,16 +169,12 @@ bool delete_file(const Path& path) {
     return path.host() && is_writable(*path.host()) && ::unlink(path.host()->c_str()) == 0;
 }
 
-// Creating the file is what takes the name, so that no other program can take it too.
 TemporaryFile::TemporaryFile(const std::string& directory) {
-    int number = ::getpid();
-    do {
-        name_ = text::format("~%07d", number++);
+    exists_ = static_cast<bool>(create_under_new_name([&](int attempt) {
+        name_ = text::format("~%07d", ::getpid() + attempt);
         path_ = text::join_path(directory, name_);
-        const auto file = host_path(path_);
-        if (!file) return;
-        exists_ = static_cast<bool>(Descriptor::open(*file, O_WRONLY | O_CREAT | O_EXCL));
-    } while (!exists_ && errno == EEXIST);
+        return host_path(path_);
+    }));
 }
 
 void TemporaryFile::remove() {
