@@ -11,14 +11,14 @@
 #include "model/bands.h"
 #include "model/bits.h"
 #include "text/fixed_text.h"
+#include "text/strings.h"
 #include "text/verdict.h"
 
 namespace model {
 
 using TonegateText = text::FixedText<6>;
 
-// For a typed number, be it a tone or a frequency, that is not written as one.
-constexpr const char* INVALID_CHARACTER = "Invalid character entered in field.";
+using text::INVALID_CHARACTER;
 
 struct Tonegate {
     std::uint16_t value = 0;  // a tone in 0.1 Hz or a digital code; 0 is none

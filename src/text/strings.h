@@ -34,6 +34,9 @@ std::string copy_up_to_delimiter(std::string_view text, char delimiter);
 bool is_whole_number(std::string_view text);
 bool is_decimal_number(std::string_view text);
 
+// For a typed number, be it whole, a tone or a frequency, that is not written as one.
+constexpr const char* INVALID_CHARACTER = "Invalid character entered in field.";
+
 // The number that a text begins with, after any blanks; 0 when it begins with none.
 std::int64_t leading_integer(std::string_view text);
 double leading_decimal(std::string_view text);

@@ -70,6 +70,14 @@ void store_field_value(const FormField& field) {
     if (field.write_value) field.write_value(field.buffer);
 }
 
+// A whole number with a period in it would be taken for the digits before the period.
+text::Verdict validate_field(FormField& field, Key key) {
+    if (field.kind == FieldKind::number && !text::is_whole_number(field.buffer)) {
+        return refuse(text::INVALID_CHARACTER);
+    }
+    return field.validate ? field.validate(field, key) : accept();
+}
+
 std::size_t cycle_field_choice(std::size_t index, std::size_t count, Key key) {
     if (key == KEY_TAB) return (index + 1) % count;
     return key == KEY_BACK_TAB ? (index + count - 1) % count : index;

@@ -40,7 +40,8 @@ enum class FieldKind {
     label,    // a fixed text
     display,  // a value that the cursor skips
     text,     // takes any printable character
-    number,   // takes digits and the period
+    number,   // takes digits and the period, but is left only without a period
+    decimal,  // takes digits and the period
     choice,   // takes the cursor, but no typing
     toggle,   // a bit, which TAB and Shift-TAB flip
 };
@@ -89,7 +90,8 @@ struct FormField {
     FormField marked_when(Condition condition) &&;
 
     bool is_editable() const;
-    bool takes_typing() const { return kind == FieldKind::text || kind == FieldKind::number; }
+    bool is_number() const { return kind == FieldKind::number || kind == FieldKind::decimal; }
+    bool takes_typing() const { return kind == FieldKind::text || is_number(); }
 
     Attribute resting_attribute() const;
     Attribute highlight_attribute() const;
@@ -98,6 +100,9 @@ struct FormField {
 // From the variable into the buffer, cut to the field's width; and back.
 void fill_field_buffer(FormField& field);
 void store_field_value(const FormField& field);
+
+// Its validator, asked only when the buffer holds what the field can hold.
+text::Verdict validate_field(FormField& field, Key key);
 
 // The neighbour of a choice in a ring of `count`: the next on TAB, the one before on Shift-TAB.
 std::size_t cycle_field_choice(std::size_t index, std::size_t count, Key key);
@@ -127,7 +132,7 @@ FormField text_field(Position position, text::FixedText<Size, MaxLength>& value)
 // 0 is shown as an empty field.
 std::string number_text(std::int64_t number);
 
-// Stores as many low bits of the typed number as the variable has.
+// Stores as many low bits of the typed number as the variable has. A period is refused.
 template <class Number>
 FormField number(Position position, std::size_t width, Number& value) {
     return {.kind = FieldKind::number,
@@ -149,7 +154,7 @@ FormField decimal(Position position, std::size_t width, Double& value,
         return number == 0.0 ? "" : text::format("%f", number).substr(0, width);
     };
     return {
-        .kind = FieldKind::number,
+        .kind = FieldKind::decimal,
         .position = position,
         .width = width,
         .read_value = [&value, text_of] { return text_of(value); },

@@ -54,7 +54,7 @@ private:
             const Key key = read_key();
             if (!is_printable(key)) return key;
             const auto character = static_cast<char>(key);
-            if (field_.kind != FieldKind::number) {
+            if (!field_.is_number()) {
                 return field_.upper_cases ? static_cast<Key>(text::to_upper(character)) : key;
             }
             if (text::is_digit(character) || character == '.') return key;
@@ -209,7 +209,7 @@ private:
 
     bool store_and_validate(Key key) {
         store_field_value(field_);
-        return !field_.validate || report(field_.validate(field_, key));
+        return report(validate_field(field_, key));
     }
 
     Form& form_;

@@ -105,7 +105,7 @@ TEST_F(FieldEditor, UpperCasesAndTrimsButNotWhenLeftSideways) {
 
 TEST_F(FieldEditor, ANumberTakesDigitsAndThePeriod) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"a +-12", 12, 4}, {"12.5", 12, 0}, {"300", 44, 0}, {"7<Backspace>", 0, 0}};
+        {"a +-12", 12, 4}, {"300", 44, 0}, {"7<Backspace>", 0, 0}};
     for (const auto& [keys, stored, beeps] : cases) {
         std::uint8_t byte = 0;
         terminal.beeps = 0;
@@ -114,6 +114,23 @@ TEST_F(FieldEditor, ANumberTakesDigitsAndThePeriod) {
         EXPECT_EQ(byte, stored) << keys;
         EXPECT_EQ(terminal.beeps, beeps) << keys;
     }
+}
+
+// Else "2.048" would be taken for 2.
+TEST_F(FieldEditor, AWholeNumberWithAPeriodIsRefusedBeforeItsValidatorIsAsked) {
+    for (const char* typed : {"2.048", "2.", ".5", "35..475"}) {
+        std::uint16_t number_value = 7;
+        checked_keys.clear();
+        terminal.type(typed).type("<Enter>").dismiss("Invalid character entered in field.");
+        terminal.expect_cursor(FIRST).type("<Ctrl-X>2048<F10>");
+        run(number(FIRST, 7, number_value).validator(refuse_bad()));
+        EXPECT_EQ(number_value, 2048) << typed;
+        EXPECT_THAT(checked_keys, ElementsAre(KEY_BACK)) << typed;
+    }
+    double mhz = 0.0;
+    terminal.type("2.048<F10>");
+    run(decimal(FIRST, 8, mhz, [] { return 0.0; }));
+    EXPECT_EQ(mhz, 2.048);
 }
 
 TEST_F(FieldEditor, AFrequencyKeepsTheDigitsThatAreNotShownUntilItIsEdited) {
