@@ -43,7 +43,7 @@ void ModePage::load() {
 void ModePage::store() {
     for (const auto& row : rows_) {
         ModeRecord& mode = editor_.personality.modes[row.mode_index];
-        mode.mode_name = row.mode_name.view();
+        mode.mode_name = row.mode_name;  // every byte, the zeros behind a shortened name too
         mode.mode_flags = row.mode_flags;
         mode.mode_selectors =
             ModeSelectors{row.signalling, row.initiation, row.p1_programming, row.p2_programming};

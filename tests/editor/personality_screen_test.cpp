@@ -1,5 +1,8 @@
 #include "editor/personality_screen.h"
 
+#include <array>
+#include <bit>
+
 #include "editor_fixture.h"
 
 namespace editor {
@@ -111,6 +114,21 @@ TEST_F(PersonalityScreen, EachColumnChangesItsOwnFieldAndNoOther) {
         edit();
         EXPECT_TRUE(same_record(personality, expected)) << keys;
     }
+}
+
+// A typed name fills the field's width with zeros; a name that is not typed keeps its bytes.
+TEST_F(PersonalityScreen, AShortenedNameLeavesNothingOfTheOldOneBehind) {
+    using Bytes = std::array<char, sizeof(Name)>;
+    fill_modes(2, 1);
+    personality.modes[0].mode_name =
+        std::bit_cast<Name>(Bytes{'P', 'A', 'T', 'R', 'O', '1', 0, 0, 0, '!'});
+    personality.modes[1].mode_name = std::bit_cast<Name>(Bytes{'S', 0, 'X', 0, 0, 0, 0, 0, 0, 0});
+    terminal.type("<Ctrl-X>pa<Enter>");
+    edit();
+    EXPECT_EQ(std::bit_cast<Bytes>(personality.modes[0].mode_name),
+              (Bytes{'P', 'A', 0, 0, 0, 0, 0, 0, 0, '!'}));
+    EXPECT_EQ(std::bit_cast<Bytes>(personality.modes[1].mode_name),
+              (Bytes{'S', 0, 'X', 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(PersonalityScreen, EachNumberOfARowHasItsOwnCheck) {
