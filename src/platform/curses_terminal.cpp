@@ -27,6 +27,7 @@ namespace platform {
 namespace {
 
 constexpr char ESCAPE = 27;
+// What follows an Esc within this time belongs to the same key; a lone Esc is followed by nothing.
 constexpr int ESCAPE_DELAY_MS = 25;
 
 // A terminfo string where ncurses keeps it; empty when the terminal has no such capability.
@@ -128,19 +129,35 @@ ScanCode scan_code_of(int key) {
     return ScanCode::none;
 }
 
-// After an Esc: swallows the rest of a key's sequence that nobody knows, which would otherwise
-// leave the form and type its tail. False when the Esc was the key itself.
-bool skip_unknown_sequence() {
+// With Alt, a PC gives a key's scan code, which counts the keys of a row from its first.
+constexpr std::pair<std::string_view, int> ALT_KEY_ROWS[] = {
+    {"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}, {"1234567890-=", 120}};
+
+ScanCode alt_key(int key) {
+    if (key < ' ' || key > '~') return ScanCode::none;
+    for (const auto& [row, first] : ALT_KEY_ROWS) {
+        const auto place = row.find(text::to_upper(static_cast<char>(key)));
+        if (place != std::string_view::npos) return static_cast<ScanCode>(first + int(place));
+    }
+    return ScanCode::none;
+}
+
+// What follows an Esc at once is part of the same key: the rest of a sequence that nobody knows,
+// which would otherwise leave the form and type its tail, or the key that Alt was held with.
+Keystroke after_escape() {
     const int next = wgetch(stdscr);
-    const bool is_sequence = next == '[' || next == 'O';
-    if (is_sequence) {
+    if (next == ERR) return {.character = ESCAPE};
+    if (next == '[' || next == 'O') {
         const auto goes_on = [](int c) { return text::is_digit(char(c)) || c == ';' || c == '['; };
         while (goes_on(wgetch(stdscr))) {
         }
-    } else if (next != ERR) {
-        ungetch(next);
+        return {};
     }
-    return is_sequence;
+    if (next == ESCAPE) {
+        after_escape();  // Alt with a key that sends a sequence, which means nothing with Alt
+        return {};
+    }
+    return {.scan_code = alt_key(next)};
 }
 
 bool is_utf8_continuation(int byte) { return (byte & ~0x3F) == 0x80; }
@@ -148,7 +165,7 @@ bool is_utf8_continuation(int byte) { return (byte & ~0x3F) == 0x80; }
 Keystroke to_keystroke(int key) {
     if (key == KEY_BACKSPACE || key == 127) return {.character = '\b'};
     if (key == KEY_ENTER) return {.character = '\r'};
-    if (key == ESCAPE && skip_unknown_sequence()) return {};
+    if (key == ESCAPE) return after_escape();
     if (key >= KEY_MIN) return {.scan_code = scan_code_of(key)};
     return {.character = static_cast<char>(key)};
 }

@@ -23,8 +23,11 @@ constexpr int scan(ScanCode code) { return static_cast<int>(code); }
 constexpr int ESCAPE = 27;
 constexpr int CTRL_BACKSPACE = 127;
 
-// Control characters and scan codes share one lookup, which makes Ctrl-O a Shift-TAB.
+// Control characters and scan codes share one lookup, which makes Ctrl-O a Shift-TAB. The entries
+// of "+" and "-" give the characters themselves, so Alt-X, with the scan code of "-", types one.
 constexpr std::pair<int, Key> FIXED_KEYS[] = {
+    {'+', Key{'+'}},
+    {'-', Key{'-'}},
     {'\r', KEY_ENTER},
     {'\t', KEY_TAB},
     {'\b', KEY_BACKSPACE},

@@ -33,9 +33,8 @@ constexpr char ESCAPE = '\033';
 constexpr auto WAIT_LIMIT = 60s;
 constexpr auto LOOK_AGAIN = 5ms;
 
-// Only silence tells a lone Esc from the start of a key's sequence.
+// Only silence tells a lone Esc from the start of a key's sequence, or from Alt and a key.
 constexpr auto SILENCE_AFTER_ESCAPE = 200ms;
-constexpr std::string_view SEQUENCE_OPENERS = "[O\t";
 
 std::string xterm_bytes(platform::Keystroke key) {
     static const auto sequences = [] {
@@ -263,9 +262,7 @@ struct TerminalProgram::State {
 
     void write(std::string_view bytes) {
         if (bytes.empty()) return;
-        if (escape_was_last && SEQUENCE_OPENERS.find(bytes.front()) != std::string_view::npos) {
-            let_escape_stand_alone();
-        }
+        if (escape_was_last) let_escape_stand_alone();
         escape_was_last = bytes.back() == ESCAPE;
         const auto write_some = [&] {
             const auto count = ::write(master.number(), bytes.data(), bytes.size());

@@ -32,6 +32,18 @@ TEST_F(Keys, HaveTheirCodes) {
     for (const auto& [script, codes] : cases) EXPECT_EQ(codes_of(script), codes) << script;
 }
 
+// A scan code takes the entry of the character with its value: Alt-X (45) that of "-", Alt-O (24)
+// that of Ctrl-X, Alt-8 (127) that of Ctrl-Backspace and Alt-] (27) that of Esc.
+TEST_F(Keys, AnAltKeyMeansWhatTheCharacterOfItsScanCodeMeans) {
+    const std::pair<int, int> cases[] = {{45, '-'},        {43, '+'},      {24, KEY_CLEAR},
+                                         {127, KEY_CLEAR}, {27, KEY_BACK}, {30, KEY_NONE},
+                                         {120, KEY_NONE},  {131, KEY_NONE}};
+    for (const auto& [scan_code, code] : cases) {
+        terminal.press({.scan_code = static_cast<platform::ScanCode>(scan_code)});
+        EXPECT_EQ(read_key(), code) << scan_code;
+    }
+}
+
 TEST_F(Keys, EachDialogHasItsOwnMapAndEscFollowsF10) {
     constexpr auto KEYS = "<F1><F2><F10><Esc><Shift-F7>";
     {
