@@ -1,5 +1,6 @@
 #include "ui/form_loop.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "ui/field_editor.h"
@@ -60,6 +61,10 @@ Index field_below(const Fields& fields, Index current, int column) {
     return candidate;
 }
 
+bool has_editable_field(const Fields& fields) {
+    return std::ranges::any_of(fields, &FormField::is_editable);
+}
+
 Index next_field(const Fields& fields, Index current, Key key, int column) {
     const Index last = fields.size() - 1;
     switch (key) {
@@ -80,6 +85,12 @@ Key run_form(Form& form, std::size_t start_index) {
         return KEY_NONE;
     }
     activate_form(form);
+    const auto leave = [&form](Key key) {
+        deactivate_form(form);
+        return key;
+    };
+    // Without a field for the cursor, from the start or since a soft key, it can only be left.
+    if (!has_editable_field(form.fields)) return leave(KEY_BACK);
     Index& current = form.current_field_index;
     current = editable_from(form.fields, start_index < form.fields.size() ? start_index : 0);
 
@@ -87,10 +98,8 @@ Key run_form(Form& form, std::size_t start_index) {
     int column = form.current_field().position.col;
     while (true) {
         const Key key = edit_field(form);
-        if (is_exit_key(key)) {
-            deactivate_form(form);
-            return key;
-        }
+        if (is_exit_key(key)) return leave(key);
+        if (!has_editable_field(form.fields)) return leave(KEY_BACK);
         current = next_field(form.fields, current, key, column);
         if (key != KEY_UP && key != KEY_DOWN) column = form.current_field().position.col;
     }

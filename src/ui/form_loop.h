@@ -5,8 +5,8 @@
 
 namespace ui {
 
-// Gives the exit key. The form must be open and have an editable field; the cursor starts on the
-// first such field from `start_index` on.
+// Gives the exit key. The form must be open. The cursor starts on the first editable field from
+// `start_index` on; once no field is editable, the form gives KEY_BACK.
 Key run_form(Form& form, std::size_t start_index = 0);
 
 // Opens the form, runs it once and closes it.

@@ -100,6 +100,26 @@ TEST_F(FormLoop, ADialogStaysOpenWhileItsActionFails) {
     EXPECT_EQ(read_key(), KEY_SOFT_F1);
 }
 
+// Without a field for the cursor, nothing can be typed and nothing is read.
+TEST_F(FormLoop, AFormWithNothingToEditIsLeftAtOnce) {
+    Form bare{.corners = AT_ORIGIN};
+    Form fixed = bare;
+    fixed.fields = {heading({1, 3}, "Table"), display({2, 3}, 1, {}),
+                    stop_at({3, 3}).shown_when([] { return false; })};
+    for (Form* form : {&bare, &fixed}) {
+        const OpenForm open{*form};
+        EXPECT_EQ(run_form(*form), KEY_BACK);
+    }
+
+    bool open_for_editing = true;
+    Form locking = bare;
+    locking.fields = {stop_at({1, 3}).editable_when([&] { return open_for_editing; })};
+    locking.soft_keys = {{F1, "", [&] { open_for_editing = false; }}};
+    const OpenForm open{locking};
+    terminal.type("<F1>");
+    EXPECT_EQ(run_form(locking), KEY_BACK);
+}
+
 TEST_F(FormLoop, AFormInTheWrongStateIsReported) {
     Form form = table();
     terminal.dismiss("Get: NULL Pointer ERROR").dismiss("Close: NULL Pointer ERROR");
