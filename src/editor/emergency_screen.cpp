@@ -1,7 +1,12 @@
+#include <optional>
+#include <tuple>
+
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/defaults.h"
+#include "text/strings.h"
 #include "ui/form_loop.h"
+#include "ui/message_box.h"
 
 namespace editor {
 namespace {
@@ -32,8 +37,12 @@ FormField tone(int row, std::uint16_t& hz) {
         .validator(check_emergency_tone);
 }
 
-FormField length(int row, std::uint16_t& ms) {
-    return number({row, 35}, 5, ms)
+constexpr Position TONE1_LENGTH{5, 35};
+constexpr Position TONE2_LENGTH{7, 35};
+constexpr Position TONE_DELAY{8, 35};
+
+FormField length(Position position, std::uint16_t& ms) {
+    return number(position, 5, ms)
         .prompt("Valid lengths range from 0 to 10200")
         .validator(check_emergency_length);
 }
@@ -52,13 +61,13 @@ Form emergency_signalling_form(Personality& personality, std::uint16_t& attack_d
             label({4, 20}, "Emerg tone 1:        Hz"),
             tone(4, personality.emergency_tone1_hz).help("signal2.hlp"),
             label({5, 26}, "Length:        Msecs"),
-            length(5, personality.emergency_tone1_ms).help("signal3.hlp"),
+            length(TONE1_LENGTH, personality.emergency_tone1_ms).help("signal3.hlp"),
             label({6, 20}, "Emerg tone 2:        Hz"),
             tone(6, personality.emergency_tone2_hz).help("signal4.hlp"),
             label({7, 26}, "Length:        Msecs"),
-            length(7, personality.emergency_tone2_ms).help("signal5.hlp"),
+            length(TONE2_LENGTH, personality.emergency_tone2_ms).help("signal5.hlp"),
             label({8, 22}, "Tone Delay:        Msecs"),
-            length(8, personality.emergency_tone_delay_ms)
+            length(TONE_DELAY, personality.emergency_tone_delay_ms)
                 .help("signal6.hlp")
                 .prompt("Valid delays range from 0 to 10200"),
 
@@ -85,11 +94,45 @@ Form emergency_signalling_form(Personality& personality, std::uint16_t& attack_d
         }};
 }
 
+struct LengthRefusal {
+    text::Verdict verdict;
+    Position field;
+};
+
+// A length that the radio would cut down to the unit that all three share.
+std::optional<LengthRefusal> refuse_cut_length(const Personality& personality) {
+    const auto lengths = emergency_lengths(personality);
+    const int unit_ms = emergency_length_unit_ms(lengths);
+    const std::tuple<const char*, Position, std::uint16_t> fields[] = {
+        {"Tone 1 Length", TONE1_LENGTH, lengths.tone1_ms},
+        {"Tone 2 Length", TONE2_LENGTH, lengths.tone2_ms},
+        {"Tone Delay", TONE_DELAY, lengths.delay_ms}};
+    for (const auto& [name, field, ms] : fields) {
+        if (ms % unit_ms == 0) continue;
+        const char* why = unit_ms == LONG_LENGTH_UNIT_MS
+                              ? "Once one is over 5100, all three go in 40 Msecs steps."
+                              : "";
+        return LengthRefusal{
+            text::refuse(text::format("Invalid %s, Must be in %d Msecs increments.", name, unit_ms),
+                         why),
+            field};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void edit_emergency_signalling(Personality& personality) {
     auto attack_delay_ms = korvex_attack_delay_ms(personality);
-    open_and_run(emergency_signalling_form(personality, attack_delay_ms));
+    auto form = emergency_signalling_form(personality, attack_delay_ms);
+    const OpenForm open{form};
+    for (std::size_t start = 0;;) {
+        run_form(form, start);
+        const auto refusal = refuse_cut_length(personality);
+        if (!refusal) break;
+        report(refusal->verdict);
+        start = field_at(form, refusal->field);
+    }
     personality.korvex_attack_delay = low_byte(attack_delay_ms / KORVEX_ATTACK_UNIT_MS);
 }
 

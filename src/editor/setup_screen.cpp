@@ -29,9 +29,9 @@ public:
             {F1, KEY_SWITCH_SIDES}, {F3, KEY_OTHER_KEYPAD}, {F4, KEY_NEXT_RADIO_TYPE}};
         while (true) {
             const Key key = run_both_halves();
-            if (key == KEY_BACK && report(check_default_keypad_duplicates())) break;
+            if (key == KEY_BACK && may_leave()) break;
             if (key == KEY_SWITCH_SIDES) on_keypad_ = !on_keypad_;
-            if (key == KEY_OTHER_KEYPAD) system_keypad_shown_ = !system_keypad_shown_;
+            if (key == KEY_OTHER_KEYPAD) show_keypad(!system_keypad_shown_);
             if (key == KEY_NEXT_RADIO_TYPE) type_index_ = (type_index_ + 1) % RADIO_TYPES.size();
         }
         store_setup_choices();
@@ -59,11 +59,28 @@ private:
         return on_keypad_ ? run_form(keypad) : run_form(bands, band_choice);
     }
 
-    // The keypad that the settings name, which is not always the one that is shown.
-    text::Verdict check_default_keypad_duplicates() const {
-        return settings_.setup_flags.default_unit_system
-                   ? check_keypad_duplicates(settings_.default_system_keypad)
-                   : check_keypad_duplicates(settings_.default_scan_keypad);
+    void show_keypad(bool system) {
+        system_keypad_shown_ = system;
+        (system ? system_keypad_seen_ : scan_keypad_seen_) = true;
+    }
+
+    std::span<const KeyFunction> default_keypad(bool system) const {
+        if (system) return settings_.default_system_keypad;
+        return settings_.default_scan_keypad;
+    }
+
+    // Every keypad that has been shown is checked, and one that is refused comes back with the
+    // cursor on it.
+    bool may_leave() {
+        for (const bool system : {system_keypad_shown_, !system_keypad_shown_}) {
+            const bool seen = system ? system_keypad_seen_ : scan_keypad_seen_;
+            if (seen && !report(check_keypad_duplicates(default_keypad(system)))) {
+                show_keypad(system);
+                on_keypad_ = true;
+                return false;
+            }
+        }
+        return true;
     }
 
     void store_setup_choices() {
@@ -88,6 +105,8 @@ private:
     SettingsRecord& settings_ = editor_.settings;
     bool on_keypad_ = true;
     bool system_keypad_shown_ = settings_.setup_flags.default_unit_system;
+    bool system_keypad_seen_ = system_keypad_shown_;
+    bool scan_keypad_seen_ = !system_keypad_shown_;
     std::size_t type_index_ = std::min(static_cast<std::size_t>(settings_.setup_flags.radio_type),
                                        RADIO_TYPES.size() - 1);
 };

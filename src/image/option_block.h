@@ -48,10 +48,6 @@ enum RadioFlag3 {
 enum OptionMarker { has_long_length_unit = 7 };
 enum RadioSirenFlag { radio_siren_auto_volume, uses_long_length_unit };
 
-// The emergency lengths count the long unit when one of them would not fit a byte otherwise.
-constexpr int SHORT_LENGTH_UNIT_MS = 20;
-constexpr int LONG_LENGTH_UNIT_MS = 40;
-
 struct OptionBlock {
     model::BandCode radio_band_code;
     std::uint8_t radio_tonegate_count;

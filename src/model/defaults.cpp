@@ -1,6 +1,7 @@
 #include "model/defaults.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace model {
 namespace {
@@ -93,6 +94,13 @@ EmergencyLengths emergency_lengths(const Personality& personality) {
     return {.tone1_ms = low_word(LEGACY_LENGTH_UNIT_MS * personality.legacy_tone1_length),
             .tone2_ms = low_word(LEGACY_LENGTH_UNIT_MS * personality.legacy_tone2_length),
             .delay_ms = low_word(LEGACY_LENGTH_UNIT_MS * personality.legacy_tone_delay)};
+}
+
+int emergency_length_unit_ms(EmergencyLengths lengths) {
+    constexpr int LONGEST_IN_SHORT_UNITS =
+        std::numeric_limits<std::uint8_t>::max() * SHORT_LENGTH_UNIT_MS;
+    const auto longest = std::max({lengths.tone1_ms, lengths.tone2_ms, lengths.delay_ms});
+    return longest > LONGEST_IN_SHORT_UNITS ? LONG_LENGTH_UNIT_MS : SHORT_LENGTH_UNIT_MS;
 }
 
 void set_emergency_lengths(Personality& personality, EmergencyLengths lengths) {

@@ -33,6 +33,12 @@ struct EmergencyLengths {
 // From a personality of either format.
 EmergencyLengths emergency_lengths(const Personality& personality);
 
+// The radio counts all three lengths in one unit, and cuts each down to a whole number of it. The
+// unit is the long one once a length is too long for a byte of short units.
+constexpr int SHORT_LENGTH_UNIT_MS = 20;
+constexpr int LONG_LENGTH_UNIT_MS = 40;
+int emergency_length_unit_ms(EmergencyLengths lengths);
+
 // Stores them in the current format.
 void set_emergency_lengths(Personality& personality, EmergencyLengths lengths);
 

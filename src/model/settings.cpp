@@ -1,5 +1,7 @@
 #include "model/settings.h"
 
+#include "text/strings.h"
+
 namespace model {
 
 using platform::WriteStatus;
@@ -24,11 +26,12 @@ constexpr BandSplit MIRAL_VK_SPLITS[] = {
     {8, 12, "420   - 440"}, {9, 13, "440   - 460"}, {10, 14, "450   - 470"},
 };
 
-void repair(SettingsRecord& settings) {
+void repair(SettingsRecord& settings, char default_pool_drive) {
     if (!settings.file_extension.is_terminated()) {
         settings.file_extension = settings.file_extension.str();
     }
     if (settings.com_port != '2') settings.com_port = '1';
+    if (!text::is_letter(settings.pool_drive)) settings.pool_drive = default_pool_drive;
     if (!has_only_known_functions(settings.default_system_keypad)) {
         settings.default_system_keypad = DEFAULT_SYSTEM_KEYPAD;
     }
@@ -83,7 +86,9 @@ SettingsRecord default_settings(char pool_drive) {
 
 SettingsRecord read_settings(const std::string& path, char default_pool_drive) {
     auto settings = default_settings(default_pool_drive);
-    if (platform::read_record(path, settings) == platform::ReadStatus::done) repair(settings);
+    if (platform::read_record(path, settings) == platform::ReadStatus::done) {
+        repair(settings, default_pool_drive);
+    }
     return settings;
 }
 

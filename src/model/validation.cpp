@@ -77,6 +77,7 @@ Verdict validate_personality(Personality& personality, int bytes_free) {
     if (personality.mode_count == 0) {
         return refuse("Valid personalities must have at least one mode.");
     }
+    if (auto verdict = check_keypad_duplicates(keypad_of(personality)); !verdict) return verdict;
     for (std::size_t index = 0; index < personality.mode_count; ++index) {
         if (auto verdict = validate_mode(personality, index); !verdict) return verdict;
         personality.option_flags3[size_exceeded] = bytes_free < 0;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/strings.h"
+
 namespace platform {
 namespace {
 
@@ -18,7 +20,7 @@ wchar_t to_unicode(char character) {
     const auto code = static_cast<unsigned char>(character);
     if (code >= 0x80) return UPPER_HALF[code - 0x80U];
     if (code == '\0' || code == '\t' || code == '\f') return L' ';
-    return code >= ' ' && code <= '~' ? code : L'?';
+    return text::is_control(character) ? L'?' : code;
 }
 
 }  // namespace platform

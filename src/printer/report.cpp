@@ -8,9 +8,9 @@ namespace printer {
 namespace {
 
 std::string print_report_header(const model::Personality& personality, const std::string& path) {
-    return "\n   Personality: " + path +
+    return "\n   Personality: " + text::printable(path) +
            text::format("\n\n   Software: %2u        Date: %s\n\n", personality.software_version,
-                        personality.last_programmed.c_str());
+                        printable(personality.last_programmed).c_str());
 }
 
 std::string with_dos_line_ends(std::string_view lines) {

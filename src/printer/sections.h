@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/personality.h"
+#include "text/strings.h"
 
 namespace printer {
 
@@ -28,6 +29,9 @@ const char* name_of(auto value, std::initializer_list<const char*> names) {
     const auto index = static_cast<std::size_t>(value);
     return index < names.size() ? names.begin()[index] : "";
 }
+
+// A text of the file, which may hold bytes that would steer the printer or the terminal.
+std::string printable(const auto& file_text) { return text::printable(file_text.view()); }
 
 inline const char* yes_no(bool on) { return on ? "Yes" : "No"; }
 inline const char* on_off(bool on) { return on ? "On" : "Off"; }

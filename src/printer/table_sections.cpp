@@ -40,7 +40,8 @@ std::string signalling_columns(const ModeRecord& mode) {
 
 std::string mode_line(int number, const ModeRecord& mode) {
     const ModeSelectors selectors = mode.mode_selectors;
-    return format("\n%-2d %-8s %-8s %-6s", number, mode.mode_name.c_str(), mode.set_name.c_str(),
+    return format("\n%-2d %-8s %-8s %-6s", number, printable(mode.mode_name).c_str(),
+                  printable(mode.set_name).c_str(),
                   name_of(selectors.signalling, {"Disabl", "Z40Z49", "Korvex"})) +
            priority_columns(selectors.p1_programming, mode.p1_channel) +
            priority_columns(selectors.p2_programming, mode.p2_channel) +
@@ -56,7 +57,8 @@ const char* ste_text(const PoolChannel& channel) {
 
 std::string channel_line(int number, const PoolChannel& channel, BandCode band) {
     const auto flags = channel.channel_flags;
-    return format("\n  %-2d %-8s %8.4f %8.4f %-5s %-5s ", number, channel.channel_name.c_str(),
+    return format("\n  %-2d %-8s %8.4f %8.4f %-5s %-5s ", number,
+                  printable(channel.channel_name).c_str(),
                   decode_channel_frequency(channel.tx_code, band),
                   decode_channel_frequency(channel.rx_code, band),
                   tonegate_text(channel.tx()).c_str(), tonegate_text(channel.rx()).c_str()) +
@@ -83,7 +85,8 @@ std::string print_frequency_sets(const Personality& personality) {
     std::string out = "\n   ** Frequency Sets **";
     if (personality.mode_count == 0) out += "\n\n      (NONE)\n";
     for (int mode_number = 0; const auto& mode : modes_of(personality)) {
-        out += format("\n\n      Mode %-2d  Set Name: %-8s", ++mode_number, mode.set_name.c_str());
+        out += format("\n\n      Mode %-2d  Set Name: %-8s", ++mode_number,
+                      printable(mode.set_name).c_str());
         out += "\n\n  Ch Name     Tx Freq  Rx Freq  Tx TG Rx TG Ste CCT Scn TGO QV* Tone1 Tone2";
         out += "\n  " + std::string(73, '_');
         for (int number = 0; const auto& channel : channels_of(personality, mode)) {
@@ -100,9 +103,10 @@ std::string print_tonegate_table(const Personality& personality) {
     out += "\n          " + std::string(22, '_');
     if (personality.tonegate_count == 0) out += "\n\n          (NONE)";
     for (int number = 0; const auto& entry : tonegates_of(personality)) {
-        out += format("\n      %-2d  %-3s  %-5s  %-5s  %-3s", ++number, entry.tonegate_id.c_str(),
-                      tonegate_text(entry.tx()).c_str(), tonegate_text(entry.rx()).c_str(),
-                      yes_no(entry.tonegate_flags[tonegate_ste]));
+        out +=
+            format("\n      %-2d  %-3s  %-5s  %-5s  %-3s", ++number,
+                   printable(entry.tonegate_id).c_str(), tonegate_text(entry.tx()).c_str(),
+                   tonegate_text(entry.rx()).c_str(), yes_no(entry.tonegate_flags[tonegate_ste]));
     }
     return out + "\n";
 }
@@ -112,7 +116,7 @@ std::string print_radio_text(const Personality& personality) {
     const auto count = count_through_last(lines, [](const auto& line) { return !line.empty(); });
     std::string out = "\n   ** Radio Text **\n";
     if (count == 0) out += "\n      (NO TEXT DEFINED)";
-    for (const auto& line : lines.first(count)) out += "\n      " + line.str();
+    for (const auto& line : lines.first(count)) out += "\n      " + printable(line);
     return out + "\n\n";
 }
 

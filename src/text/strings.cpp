@@ -30,6 +30,12 @@ void trim_trailing_blanks(std::string& text) {
     while (text.ends_with(' ')) text.pop_back();
 }
 
+std::string printable(std::string_view text) {
+    std::string result{text};
+    std::ranges::replace_if(result, is_control, '?');
+    return result;
+}
+
 std::string padded(std::string_view text, std::size_t width) {
     std::string result{text};
     result.resize(width, ' ');

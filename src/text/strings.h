@@ -14,6 +14,9 @@ constexpr char to_upper(char c) {
 constexpr bool is_letter(char c) { return to_upper(c) >= 'A' && to_upper(c) <= 'Z'; }
 constexpr bool is_letter_or_digit(char c) { return is_letter(c) || is_digit(c); }
 
+// A byte that would steer the terminal or the printer that shows it, rather than be shown.
+constexpr bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+
 constexpr bool contains(std::string_view text, char c) {
     return text.find(c) != std::string_view::npos;
 }
@@ -21,6 +24,9 @@ constexpr bool contains(std::string_view text, char c) {
 std::string to_upper(std::string_view text);
 
 void trim_trailing_blanks(std::string& text);
+
+// With a '?' in place of each control byte.
+std::string printable(std::string_view text);
 
 // Exactly `width` characters: cut, or filled with blanks.
 std::string padded(std::string_view text, std::size_t width);

@@ -1,7 +1,9 @@
 #include "writer/band_split.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "image/synthesizer.h"
@@ -55,13 +57,40 @@ BandRules rules_of(RadioType type) {
     }
 }
 
-// A missing frequency, 0.0 MHz, lies outside.
-bool check_channel_frequencies(const Personality& personality, Range range) {
-    const auto is_inside = [&](FrequencyCode code) {
-        return range.contains(decode_channel_frequency(code, personality.band_code));
-    };
-    return std::ranges::all_of(pool_of(personality), [&](const PoolChannel& channel) {
-        return is_inside(channel.tx_code) && is_inside(channel.rx_code);
+struct ChannelPlace {
+    int mode_number;
+    int number;  // within the mode
+
+    // In the order in which the radio gets the channels.
+    friend bool operator<(ChannelPlace a, ChannelPlace b) {
+        return std::tie(a.mode_number, a.number) < std::tie(b.mode_number, b.number);
+    }
+};
+
+// The first channel, mode after mode as the radio gets them, that `is_wrong` is true of.
+std::optional<ChannelPlace> find_channel(const Personality& personality, auto is_wrong) {
+    for (int mode_number = 1; const auto& mode : modes_of(personality)) {
+        for (int number = 1; const auto& channel : channels_of(personality, mode)) {
+            if (is_wrong(channel)) return ChannelPlace{mode_number, number};
+            ++number;
+        }
+        ++mode_number;
+    }
+    return std::nullopt;
+}
+
+Verdict refuse_channel(ChannelPlace place) {
+    return text::refuse(INVALID_FREQUENCIES,
+                        text::format("Mode %d, channel %d", place.mode_number, place.number));
+}
+
+// Whether the replacement can take the channel: a frequency must lie in its range, if it has one,
+// and have a code in the new band. A missing frequency, 0.0 MHz, lies outside any range.
+bool can_take(const Replacement& replacement, const PoolChannel& channel, BandCode band) {
+    return std::ranges::all_of(std::array{channel.tx_code, channel.rx_code}, [&](auto code) {
+        const double mhz = decode_channel_frequency(code, band);
+        const auto& range = replacement.channels_within;
+        return (!range || range->contains(mhz)) && is_codable(mhz, replacement.to);
     });
 }
 
@@ -84,17 +113,10 @@ Verdict check_tuning(const Personality& personality, RadioType type) {
     const auto mhz = [&](FrequencyCode code) {
         return decode_channel_frequency(code, target.band_code);
     };
-    for (int mode_number = 1; const auto& mode : modes_of(personality)) {
-        for (int number = 1; const auto& channel : channels_of(personality, mode)) {
-            if (!image::can_tune(mhz(channel.tx_code), mhz(channel.rx_code), target)) {
-                return text::refuse(INVALID_FREQUENCIES,
-                                    text::format("Mode %d, channel %d", mode_number, number));
-            }
-            ++number;
-        }
-        ++mode_number;
-    }
-    return text::accept();
+    const auto missed = find_channel(personality, [&](const PoolChannel& channel) {
+        return !image::can_tune(mhz(channel.tx_code), mhz(channel.rx_code), target);
+    });
+    return missed ? refuse_channel(*missed) : text::accept();
 }
 
 }  // namespace
@@ -104,14 +126,22 @@ Verdict check_band_split(Personality& personality, RadioType type) {
     if (std::ranges::count(rules.accepted, personality.band_code) > 0) {
         return text::accept_with_notice(rules.notice_when_accepted);
     }
-    const char* refusal = rules.refusal;
-    for (const auto& [from, to, channels_within] : rules.replacements) {
-        if (from != personality.band_code) continue;
-        refusal = INVALID_FREQUENCIES;
-        if (channels_within && !check_channel_frequencies(personality, *channels_within)) continue;
-        if (move_to_band(personality, to)) return text::accept();
+    bool is_replaceable = false;
+    // Of two bands that might take the channels, the one that goes further names the channel at
+    // which it fails.
+    std::optional<ChannelPlace> misfit;
+    for (const auto& replacement : rules.replacements) {
+        if (replacement.from != personality.band_code) continue;
+        is_replaceable = true;
+        const auto misfit_here = find_channel(personality, [&](const PoolChannel& channel) {
+            return !can_take(replacement, channel, personality.band_code);
+        });
+        if (!misfit_here && move_to_band(personality, replacement.to)) return text::accept();
+        misfit = std::max(misfit, misfit_here);
     }
-    return text::refuse(refusal);
+    if (!is_replaceable) return text::refuse(rules.refusal);
+    // Only a pool entry that no mode holds leaves no channel to name.
+    return misfit ? refuse_channel(*misfit) : text::refuse(INVALID_FREQUENCIES);
 }
 
 Verdict fit_to_radio(Personality& personality, RadioType type) {

@@ -8,7 +8,8 @@
 namespace writer {
 
 // A band that the radio lacks may be replaced by one that it has. Every frequency is then coded
-// anew for that band's base, so that its MHz stay the same. A refusal changes nothing.
+// anew for that band's base, so that its MHz stay the same. A refusal names a channel that the
+// new band cannot take, and changes nothing.
 text::Verdict check_band_split(model::Personality& personality, model::RadioType type);
 
 // As check_band_split, and then refuses a channel that the radio would not be tuned to exactly.

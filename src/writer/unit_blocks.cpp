@@ -1,7 +1,4 @@
 // The blocks of the unit as a whole: tonegate table, options, keys and lights.
-#include <algorithm>
-#include <limits>
-
 #include "image/blocks.h"
 #include "image/key_lights_block.h"
 #include "image/option_block.h"
@@ -14,9 +11,6 @@ namespace {
 
 using namespace image;
 using namespace model;
-
-constexpr int LONGEST_SHORT_LENGTH_MS =
-    std::numeric_limits<std::uint8_t>::max() * SHORT_LENGTH_UNIT_MS;
 
 void put_option_bits(OptionBlock& block, const Personality& personality) {
     block.radio_flags3 =
@@ -33,14 +27,13 @@ void put_option_bits(OptionBlock& block, const Personality& personality) {
 }
 
 void put_emergency_tones(OptionBlock& block, const Personality& personality) {
-    const auto [tone1_ms, tone2_ms, delay_ms] = emergency_lengths(personality);
-    const bool is_long = std::max({tone1_ms, tone2_ms, delay_ms}) > LONGEST_SHORT_LENGTH_MS;
-    const int unit_ms = is_long ? LONG_LENGTH_UNIT_MS : SHORT_LENGTH_UNIT_MS;
+    const auto lengths = emergency_lengths(personality);
+    const int unit_ms = emergency_length_unit_ms(lengths);
     block.option_marker[has_long_length_unit] = true;
-    block.siren_flags[uses_long_length_unit] = is_long;
-    block.tone1_length_units = low_byte(tone1_ms / unit_ms);
-    block.tone_delay_units = low_byte(delay_ms / unit_ms);
-    block.tone2_length_units = low_byte(tone2_ms / unit_ms);
+    block.siren_flags[uses_long_length_unit] = unit_ms == LONG_LENGTH_UNIT_MS;
+    block.tone1_length_units = low_byte(lengths.tone1_ms / unit_ms);
+    block.tone_delay_units = low_byte(lengths.delay_ms / unit_ms);
+    block.tone2_length_units = low_byte(lengths.tone2_ms / unit_ms);
     block.emergency_tone1_code = encode_signalling_tone(personality.emergency_tone1_hz);
     block.emergency_tone2_code = encode_signalling_tone(personality.emergency_tone2_hz);
 }

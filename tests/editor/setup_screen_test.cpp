@@ -30,6 +30,17 @@ TEST_F(SetupScreen, ButtonsAreSteppedOrTypedAndMayNotRepeatAFunction) {
     EXPECT_EQ(keypad, (ScanKeypad{16, 16, 23, 17, 19, 25, 26, 22, 21, 18, 20, 27, 3}));
 }
 
+TEST_F(SetupScreen, EachKeypadShownIsCheckedAndARefusedOneIsShownAgain) {
+    constexpr auto TWICE = "Error: Two buttons have been assigned the same function.";
+    terminal.type("<F3><Ctrl-X>mo<Enter>").expect_at({13, 4}, "MOD").expect_at({9, 24}, "MOD");
+    terminal.type("<F10>").dismiss(TWICE);
+    terminal.type("<F3><F10>").dismiss(TWICE).expect("System Keypad Definition");
+    terminal.type("<Ctrl-X>yl<Enter><F3><F10>");
+    const auto settings = saved_settings();
+    EXPECT_EQ(settings.default_system_keypad, DEFAULT_SYSTEM_KEYPAD);
+    EXPECT_FALSE(settings.setup_flags.default_unit_system);
+}
+
 TEST_F(SetupScreen, BandListRestartsAtTheChoiceLastRecorded) {
     terminal.type("<F1><Down*2><Right><F3>").expect_cursor({13, 61}).type("<F1>");
     terminal.then([&] { EXPECT_EQ(terminal.cell({13, 61}).attribute, 0x6E); }).type("<F1><F10>");

@@ -189,6 +189,15 @@ TEST_F(Validation, SwitchInitiationNeedsTheKeyOnTheKeypadInUse) {
     EXPECT_EQ(refusal(), "");
 }
 
+TEST_F(Validation, RefusesAFunctionOnTwoButtonsOfTheKeypadInUse) {
+    personality.system_keypad[0] = key_function("MOD");
+    EXPECT_EQ(refusal(), "");
+    personality.option_flags2[unit_type_system] = true;
+    EXPECT_EQ(refusal(), "Error: Two buttons have been assigned the same function.");
+    personality.system_keypad[0] = personality.system_keypad[1] = DISABLED_KEY;
+    EXPECT_EQ(refusal(), "");
+}
+
 TEST_F(Validation, EmptyModesPassOnlyWithoutRadioDownload) {
     personality.modes[5].set_name = "LAST";
     EXPECT_EQ(refusal(), "Mode # 3  is invalid, it must contain a frequency set.");

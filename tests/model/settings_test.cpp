@@ -81,6 +81,17 @@ TEST_F(Settings, APortThatIsNeitherOfTheTwoIsCom1) {
     EXPECT_EQ(load().com_port, '1');
 }
 
+TEST_F(Settings, APoolDriveThatIsNoLetterIsTheCurrentDrive) {
+    for (const char drive : {'\0', ' ', '1', ':', '\x8E'}) {
+        auto bytes = std::string{DEFAULTS};
+        bytes[6] = drive;
+        put_file(file, bytes);
+        save_settings(path, load());
+        EXPECT_EQ(contents_of(file), DEFAULTS) << +drive;
+    }
+    EXPECT_TRUE(fs::is_directory(sandbox.start / "QV/POOL"));
+}
+
 TEST_F(Settings, FailedSaveLeavesTheOldFileWhole) {
     put_file(file, DEFAULTS);
     {

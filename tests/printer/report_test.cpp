@@ -27,10 +27,10 @@ public:
         return *this;
     }
 
-    std::string report() const {
+    std::string report(const std::string& path = R"(c:\Fleet\100%s.740)") const {
         model::Personality personality;
         std::memcpy(&personality, bytes_.data(), sizeof personality);
-        return print_report(personality, R"(c:\Fleet\100%s.740)");
+        return print_report(personality, path);
     }
 
 private:
@@ -385,6 +385,21 @@ TEST(Report, ShowsTheRarerValuesAndLeavesUnknownOnesBlank) {
     for (const auto& [offset, value, line] : cases) {
         EXPECT_THAT(system_unit().bytes(offset, {value}).report(), HasSubstr(lines({"", line})));
     }
+}
+
+TEST(Report, ShowsAControlByteOfAnyTextAsAQuestionMark) {
+    auto file = system_unit();
+    file.text(mode(0), "\x1B[7mINV\a").text(mode(1) + 0x0D, "CO\tNTY").text(channel(1), "F\r");
+    file.text(0x481C, "\x7F").text(text_line(0), "Car\n54 \x8E").text(0x4A41, "\x1B[2J");
+    auto report = file.report("CAR\x9B\x1B.740");
+    for (const auto shown :
+         {"?[7mINV?", "CO?NTY", "F? ", "      2   ?  ", "Car?54 \x8E", "?[2J", "CAR\x9B?.740"}) {
+        EXPECT_THAT(report, HasSubstr(shown));
+    }
+    std::erase(report, '\n');
+    std::erase(report, '\r');
+    EXPECT_EQ(std::ranges::count_if(report, [](char c) { return (c >= 0 && c < ' ') || c == 127; }),
+              0);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(BandSplit, AMissingFrequencyStaysMissing) {
     EXPECT_EQ(personality.channel_pool[1].rx_code, 12000);
 }
 
-TEST(BandSplit, FrequenciesThatDoNotFitAreRefusedAndNothingChanges) {
+TEST(BandSplit, FrequenciesThatDoNotFitAreRefusedWithTheChannelAndNothingChanges) {
     const std::pair<RadioType, Personality> cases[] = {
         {vortn, with_channels(16, 480.0, 480.0, 469.9)},
         {vortn, with_channels(16, 480.0, 488.0125, 480.0)},
@@ -67,6 +67,7 @@ TEST(BandSplit, FrequenciesThatDoNotFitAreRefusedAndNothingChanges) {
         {miral_s, with_channels(3, 40.0, 45.0, 45.0)},  // one in each of two bands
         {miral_s, with_channels(3, 45.0, 0.0, 45.0)},
         {miral_s, with_channels(7, 155.0, 155.0, 150.795)},
+        {miral_s, with_channels(7, 155.0, 0.0, 155.0)},
         {miral_s, with_channels(11, 415.0, 415.0, 423.0125)},
         {miral_s, with_channels(13, 455.0, 455.0, 449.9875)},
         {miral_s, with_channels(18, 495.0, 495.0, 493.9875)},
@@ -78,6 +79,7 @@ TEST(BandSplit, FrequenciesThatDoNotFitAreRefusedAndNothingChanges) {
         const auto verdict = check_band_split(personality, type);
         EXPECT_FALSE(verdict);
         EXPECT_EQ(verdict.message, "Personality contains invalid frequencies.");
+        EXPECT_EQ(verdict.detail, "Mode 1, channel 2");
         EXPECT_TRUE(bytes_of(personality) == bytes_of(before));
     }
 }
@@ -95,14 +97,14 @@ TEST(BandSplit, EachRadioHasItsOwnBands) {
     };
     for (const auto& [type, by_band_code, notice, refusal] : cases) {
         const std::map<char, std::string> messages{{'a', notice}, {'r', ""}, {'-', refusal}};
-        for (BandCode band = 0; band < by_band_code.size(); ++band) {
+        for (BandCode band = 0; const char outcome : by_band_code) {
             SCOPED_TRACE(testing::Message{} << refusal << ", band " << +band);
-            const char outcome = by_band_code[band];
             auto personality = support::new_personality(band);
             const auto verdict = check_band_split(personality, type);
             EXPECT_EQ(verdict.accepted, outcome != '-');
             EXPECT_EQ(verdict.message, messages.at(outcome));
             EXPECT_EQ(personality.band_code != band, outcome == 'r');
+            ++band;
         }
     }
 }
