@@ -48,6 +48,23 @@ TEST_F(Files, FullDiskLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
 }
 
+// Where the disk has no room even for the draft, the file cannot be opened: that is a full disk.
+TEST_F(Files, FullDiskLeavesNoRoomForTheDraft) {
+    constexpr int FILES_CHANGED = 100;
+    const auto full = sandbox.start / "FULL";
+    for (const char* name : {"CAR.740", "NEW.740"}) {
+        const auto outcome = on_disk_for_one_file(full, [&] {
+            put_file(full / "car.740", "old contents");
+            const auto status = replace_file(std::string{"FULL\\"} + name, "new");
+            const bool kept = contents_of(full / "car.740") == "old contents" &&
+                              names_in(full) == std::vector<std::string>{"car.740"};
+            return kept ? static_cast<int>(status) : FILES_CHANGED;
+        });
+        if (!outcome) GTEST_SKIP() << "This host lets no test mount a disk of its own.";
+        EXPECT_EQ(outcome, static_cast<int>(WriteStatus::disk_full)) << name;
+    }
+}
+
 TEST_F(Files, LinksAreFollowedAlsoToAFileYetToBeMade) {
     fs::create_symlink("../my fleet v1.2/car.740", sandbox.suite / "OLD");
     fs::create_symlink("van.740", sandbox.start / "NEW");

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace printer {
 namespace {
@@ -20,6 +22,10 @@ public:
     File& words(std::size_t offset, std::initializer_list<int> values) {
         for (const int value : values)
             bytes(std::exchange(offset, offset + 2), {value, value >> 8});
+        return *this;
+    }
+    File& flip(std::size_t offset, int bits) {
+        bytes_.at(offset) = static_cast<char>(bytes_.at(offset) ^ bits);
         return *this;
     }
     File& text(std::size_t offset, std::string_view characters) {
@@ -44,6 +50,15 @@ constexpr std::size_t text_line(std::size_t index) { return 0x4910 + 38 * index;
 std::string lines(std::initializer_list<const char*> texts) {
     std::string result;
     for (const char* text : texts) result.append(text).append("\r\n");
+    return result;
+}
+
+std::vector<std::string> lines_of(std::string_view report) {
+    std::vector<std::string> result;
+    for (auto end = report.find("\r\n"); end != std::string_view::npos; end = report.find("\r\n")) {
+        result.emplace_back(report.substr(0, end));
+        report.remove_prefix(end + 2);
+    }
     return result;
 }
 
@@ -400,6 +415,54 @@ TEST(Report, ShowsAControlByteOfAnyTextAsAQuestionMark) {
     std::erase(report, '\r');
     EXPECT_EQ(std::ranges::count_if(report, [](char c) { return (c >= 0 && c < ' ') || c == 127; }),
               0);
+}
+
+// Each option bit on its own, so that no line can print the bit of another. The bits that reshape
+// a section, unit type, fixed squelch and lengths in ms, are in the tests above.
+TEST(Report, EachOptionBitChangesItsOwnLineAndNoOther) {
+    struct Case {
+        std::size_t offset;
+        int bit;
+        const char* line;  // nothing for a bit that the report does not show
+    };
+    constexpr std::size_t FLAGS1 = 0x480B;
+    constexpr std::size_t FLAGS2 = 0x480C;
+    constexpr std::size_t FLAGS3 = 0x480D;
+    const Case cases[] = {
+        {FLAGS1, 0x01, nullptr},
+        {FLAGS1, 0x02, "      Revert to Home........No"},
+        {FLAGS1, 0x04, "      Radio Download........Disabled"},
+        {FLAGS1, 0x08, "      Dual Control..........Yes"},
+        {FLAGS1, 0x10, "      Minimum Volume.......Off"},
+        {FLAGS1, 0x20, nullptr},  // large mode present
+        {FLAGS1, 0x40, "      Backlight Save.......Yes"},
+        {FLAGS1, 0x80, "      Backlight Disable....Off"},
+        {FLAGS2, 0x01, "      Keypad Select........Disabled"},
+        {FLAGS2, 0x04, "      Wrap Ramps...........No"},
+        {FLAGS2, 0x08, "      Delete Key...........Temp"},
+        {FLAGS2, 0x10, "      Scan Hang Time.......On"},
+        {FLAGS2, 0x20, "      Off Hook.............No Scan"},
+        {FLAGS2, 0x40, nullptr},  // held for the radio
+        {FLAGS2, 0x80, "      Display Test Mode....Disabled"},
+        {FLAGS3, 0x01, "      VRS Forced Scan.......No"},
+        {FLAGS3, 0x02, nullptr},
+        {FLAGS3, 0x04, nullptr},  // size exceeded
+        {FLAGS3, 0x08, "      Ignition A+ Required..Yes"},
+        {FLAGS3, 0x10, "      Horn Ring ...........Negative"},
+        {FLAGS3, 0x80, "      Speaker Posn..........Remember"},
+        {0x4A6D, 0x01, "      Siren Auto Volume....Disabled"},
+    };
+    const auto before = lines_of(system_unit().report());
+    for (const auto& [offset, bit, line] : cases) {
+        const auto after = lines_of(system_unit().flip(offset, bit).report());
+        ASSERT_EQ(after.size(), before.size()) << offset << " " << bit;
+        std::vector<std::string> changed;
+        for (std::size_t n = 0; n < after.size(); ++n) {
+            if (after[n] != before[n]) changed.push_back(after[n]);
+        }
+        EXPECT_EQ(changed, line ? std::vector<std::string>{line} : std::vector<std::string>{})
+            << offset << " " << bit;
+    }
 }
 
 }  // namespace

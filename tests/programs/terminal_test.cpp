@@ -6,8 +6,10 @@
 #include <csignal>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "support/terminal_program.h"
+#include "text/strings.h"
 
 namespace {
 
@@ -167,6 +169,25 @@ TEST(TerminalDisplay, ASmallerWindowClipsAndAResizeRepaints) {
 
     // Without a key to wake it.
     probe.resize(24, 40).resize(25, 80).wait_for("L0-A");
+}
+
+// A paint that read past the PC's 25 rows would show: below them on a taller window, and on one
+// of 25 rows in the bottom-right cell, where the terminal's cursor stops. No screen uses that cell.
+TEST(TerminalDisplay, PaintsNothingBeyondThePcsScreen) {
+    for (const auto& [rows, columns] : {std::pair{25, 80}, std::pair{30, 100}}) {
+        Probe probe{{.rows = rows, .columns = columns}};
+        probe.settle();
+        std::string painted;
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < columns; ++col) {
+                const bool beyond = row >= 25 || col >= 80 || (row == 24 && col == 79);
+                if (beyond && probe.cell({row, col}).character != U' ') {
+                    painted += text::format(" %d,%d", row, col);
+                }
+            }
+        }
+        EXPECT_EQ(painted, "") << rows << " rows";
+    }
 }
 
 TEST(TerminalDisplay, TheWindowsSizeCountsAndNotTheEnvironments) {

@@ -65,4 +65,17 @@ TEST_F(TransferPrograms, GiveAUsageLineWithoutAFile) {
     }
 }
 
+TEST_F(TransferPrograms, EndWithExitCode1AtAHostConfTheyCannotUse) {
+    const auto host_conf = fs::canonical(sandbox.suite) / "host.conf";
+    put_file(host_conf, "# ports\nCOM3 = /dev/ttyS2\n");
+    const auto before = contents_of(sandbox.start / "car.740");
+    for (const std::string name : {"Q7WRITE", "Q7READ"}) {
+        TerminalProgram program{sandbox.suite / name, {"car.740"}, sandbox.start};
+        EXPECT_EQ(program.wait_for(host_conf.string() + ":2: unknown key").wait_for_exit(), 1)
+            << name;
+    }
+    EXPECT_EQ(contents_of(sandbox.start / "car.740"), before);
+    EXPECT_THAT(names_in(sandbox.start), testing::ElementsAre("car.740"));
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <tuple>
 
 #include "model/soundness.h"
+#include "platform/files.h"
 #include "support/samples.h"
 
 namespace {
@@ -212,6 +214,51 @@ TEST(ReadImage, EveryBlockThatIsReadMustEndInsideTheImage) {
         EXPECT_EQ(radio.move(block, 8191).is_valid(), block == Block::checksum)
             << static_cast<int>(block);
     }
+}
+
+// The checksum's word may name an address outside the radio's memory, or the directory itself.
+TEST(ReadImage, TheChecksumIsNeverLookedFor) {
+    const auto expected = Radio{}.read();
+    constexpr auto SLOT =
+        image::IMAGE_DIRECTORY_OFFSET + 2 * static_cast<std::size_t>(Block::checksum);
+    for (const int word : {0x0000, 0x1FFF, 0xDFFF, 0xFFFF}) {
+        Radio radio;
+        radio.memory[SLOT] = low_byte(word >> 8);
+        radio.memory[SLOT + 1] = low_byte(word);
+        ASSERT_TRUE(radio.is_valid()) << word;
+        EXPECT_TRUE(platform::bytes_of(radio.read()) == platform::bytes_of(expected)) << word;
+    }
+}
+
+// 16 modes of 32 channels: the bitmaps of the last mode end where the pool ends.
+TEST(ReadImage, AFullPoolLeavesWhatFollowsItAlone) {
+    const auto read_with_bitmaps = [](std::uint8_t bits) {
+        Radio radio{Bytes(16, 32)};
+        radio.move(Block::name_area, 1).move(Block::channel_records, 0xF40);
+        // Out of the way of the channel records, which hold no frequencies.
+        radio.move(Block::signalling_tones, 0).move(Block::mode_options, 0x700);
+        for (std::size_t mode = 0; mode < 16; ++mode) {
+            radio.put(Block::mode_options, 7 * mode + 1, Bytes(4, bits));
+        }
+        radio.put(Block::korvex_bitmaps, 1, Bytes(64, bits));   // 32 bits a mode
+        radio.put(Block::override_bitmap, 0, Bytes(64, bits));  // a bit a channel
+        return radio.read();
+    };
+    const auto all = read_with_bitmaps(0xFF);
+    const auto none = read_with_bitmaps(0x00);
+    ASSERT_EQ(all.pool_channel_count, 512);
+    for (const auto& channel : {all.channel_pool.front(), all.channel_pool.back()}) {
+        EXPECT_TRUE(channel.channel_flags[scan_member]);
+        EXPECT_TRUE(channel.channel_flags[korvex_enabled]);
+        EXPECT_TRUE(channel.channel_flags[tonegate_override]);
+    }
+    const auto after_pool = [](const Personality& personality) {
+        return platform::bytes_of(personality).substr(offsetof(Personality, mode_count));
+    };
+    const auto with_all = after_pool(all);
+    const auto first_change =
+        std::ranges::mismatch(with_all, after_pool(none)).in1 - with_all.begin();
+    EXPECT_EQ(first_change, std::ssize(with_all)) << "a bitmap reaches beyond the pool";
 }
 
 TEST(ReadImage, NoiseWithinTheLimitsGivesAPersonalityThatTheEditorTakes) {

@@ -1,6 +1,11 @@
 // Damaged files and random keys, from fixed seeds. Nothing may crash, hang or harm a file.
 //
-// Each repetition goes on with new input, so --gtest_repeat makes a long run of it.
+// Each walk has a seed of its own, and all its input comes from that seed. A failure names the
+// seed and the keys, and BAD_INPUT_SEED=seed with the test's --gtest_filter replays that walk
+// alone. The seeds go on counting from one repetition to the next, so --gtest_repeat makes a long
+// run of it.
+#include <cstdlib>
+#include <numeric>
 #include <random>
 
 #include "editor/frequency_set_directory.h"
@@ -25,8 +30,10 @@ using platform::bytes_of;
 
 constexpr int FILES_PER_RUN = 250;
 constexpr int KEYS_PER_RUN = 5000;
+constexpr unsigned FIRST_SEED = 740;
 
-std::mt19937 generator{740};
+// Seeded anew for each walk.
+std::mt19937 generator;
 
 std::size_t below(std::size_t limit) { return generator() % limit; }
 
@@ -128,8 +135,31 @@ std::string random_script(int keys) {
     return script;
 }
 
+// The seeds of a test's next walks, or only the one that BAD_INPUT_SEED asks for.
+std::vector<unsigned> seeds_of_walks(unsigned& next_seed, int walks) {
+    if (const char* asked = std::getenv("BAD_INPUT_SEED")) {
+        return {static_cast<unsigned>(std::stoul(asked))};
+    }
+    std::vector<unsigned> seeds(static_cast<std::size_t>(walks));
+    std::iota(seeds.begin(), seeds.end(), next_seed);
+    next_seed += static_cast<unsigned>(walks);
+    return seeds;
+}
+
+std::string replay_note(unsigned seed, const std::string& keys = "") {
+    const auto note = "BAD_INPUT_SEED=" + std::to_string(seed) + " replays this walk alone.";
+    return keys.empty() ? note : note + " Its keys: " + keys;
+}
+
 class BadInput : public ScreenFixture {
 protected:
+    // Nothing is left of the walks before.
+    void start_walk(unsigned seed) {
+        generator.seed(seed);
+        fs::remove_all(sandbox.start);
+        fs::create_directories(sandbox.start);
+    }
+
     // Opens the screen again and again, until the keys have run out.
     void walk(const std::string& script, void (*run_screen)(editor::Editor&)) {
         terminal.type(script);
@@ -145,9 +175,14 @@ protected:
 };
 
 TEST_F(BadInput, DamagedPersonalities) {
-    for (int round = 0; round < FILES_PER_RUN; ++round) {
+    static unsigned next_seed = FIRST_SEED;
+    const std::string keys = "<F2><F1><Enter><F1><F10><F3><F2><F7><F2><F10><F10>";
+    for (const auto seed : seeds_of_walks(next_seed, FILES_PER_RUN)) {
+        SCOPED_TRACE(replay_note(seed, keys));
+        start_walk(seed);
         const auto bytes = damaged(bytes_of(varied_personality()));
         put_file(car, bytes);
+        editor = editor::Editor{"Z:\\Q740.EXE"};
 
         const int exit_code = printer::run_printer_program({"", "C:\\CAR.740", "/dev/null"});
         ASSERT_THAT(exit_code, testing::AnyOf(printer::EXIT_PRINTED, printer::EXIT_BAD_LENGTH));
@@ -161,15 +196,20 @@ TEST_F(BadInput, DamagedPersonalities) {
             ASSERT_TRUE(!image || reader::convert_image_to_personality(*image));
         }
 
-        walk("<F2><F1><Enter><F1><F10><F3><F2><F7><F2><F10><F10>", editor::run_main_screen);
+        walk(keys, editor::run_main_screen);
         ASSERT_TRUE(is_editable_personality(editor.personality));
         ASSERT_TRUE(contents_of(car) == bytes);
     }
 }
 
 TEST_F(BadInput, DamagedFrequencySets) {
-    for (int round = 0; round < FILES_PER_RUN; ++round) {
+    static unsigned next_seed = FIRST_SEED;
+    const std::string keys = "<F2><F1><Enter*5><PgDn><F10>";
+    for (const auto seed : seeds_of_walks(next_seed, FILES_PER_RUN)) {
+        SCOPED_TRACE(replay_note(seed, keys));
+        start_walk(seed);
         put_file(pool / "SET.QFQ", damaged(bytes_of(varied_set(1 + below(32)))));
+        editor = editor::Editor{"Z:\\Q740.EXE"};
         auto personality = new_personality();
         auto& set = editor.working_set;
         if (load_frequency_set_for_mode(set, personality, personality.modes[0], "SET",
@@ -177,23 +217,30 @@ TEST_F(BadInput, DamagedFrequencySets) {
             add_mode(personality, "SET", set);
             ASSERT_TRUE(is_programmable_personality(personality));
         }
-        walk("<F2><F1><Enter*5><PgDn><F10>", editor::show_frequency_set_directory);
+        walk(keys, editor::show_frequency_set_directory);
         ASSERT_TRUE(is_sound_frequency_set(set));
     }
 }
 
 TEST_F(BadInput, DamagedSettings) {
-    for (int round = 0; round < FILES_PER_RUN; ++round) {
+    static unsigned next_seed = FIRST_SEED;
+    const std::string keys = "<F4><F10><F2><F1><F3><F1><F4>";
+    for (const auto seed : seeds_of_walks(next_seed, FILES_PER_RUN)) {
+        SCOPED_TRACE(replay_note(seed, keys));
+        start_walk(seed);
         put_file(sandbox.suite / "Q740.OVR", damaged(bytes_of(default_settings('C'))));
         editor = editor::Editor{"Z:\\Q740.EXE"};
-        walk("<F4><F10><F2><F1><F3><F1><F4>", editor::run_main_screen);
+        walk(keys, editor::run_main_screen);
         ASSERT_TRUE(is_editable_personality(editor.personality));
+        ASSERT_THAT(names_in(sandbox.start), testing::IsSubsetOf({"QV"}));
     }
-    EXPECT_THAT(names_in(sandbox.start), testing::ElementsAre("QV"));
 }
 
 TEST_F(BadInput, DamagedRadioImages) {
-    for (int round = 0; round < FILES_PER_RUN; ++round) {
+    static unsigned next_seed = FIRST_SEED;
+    for (const auto seed : seeds_of_walks(next_seed, FILES_PER_RUN)) {
+        SCOPED_TRACE(replay_note(seed));
+        generator.seed(seed);
         auto sent = varied_personality();
         const auto sound = writer::convert_personality_to_image(sent, RadioType::vortn);
         image::RadioImage image{};
@@ -209,8 +256,9 @@ TEST_F(BadInput, DamagedRadioImages) {
 
 TEST_F(BadInput, RandomKeys) {
     constexpr int KEYS_PER_WALK = 250;
-    for (int keys = 0; keys < KEYS_PER_RUN; keys += KEYS_PER_WALK) {
-        fs::remove_all(sandbox.start);
+    static unsigned next_seed = FIRST_SEED;
+    for (const auto seed : seeds_of_walks(next_seed, KEYS_PER_RUN / KEYS_PER_WALK)) {
+        start_walk(seed);
         put_file(pool / "FEW.QFQ", bytes_of(varied_set(3)));
         put_file(pool / "MANY.QFQ", bytes_of(varied_set(32)));
         put_file(car, bytes_of(varied_personality()));
@@ -223,8 +271,9 @@ TEST_F(BadInput, RandomKeys) {
             EXPECT_TRUE(is_editable_personality(editor.personality));
             EXPECT_TRUE(is_programmable_personality(editor.personality));
         };
-        walk((below(4) == 0 ? "" : "<F2><F1>") + random_script(KEYS_PER_WALK),
-             editor::run_main_screen);
+        const auto keys = (below(4) == 0 ? "" : "<F2><F1>") + random_script(KEYS_PER_WALK);
+        SCOPED_TRACE(replay_note(seed, keys));
+        walk(keys, editor::run_main_screen);
 
         for (const auto& file : fs::recursive_directory_iterator{sandbox.start}) {
             if (file.is_directory()) continue;

@@ -1,6 +1,9 @@
 #include "support/sandbox.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +22,19 @@ fs::path make_temporary_folder() {
     std::string pattern = fs::temp_directory_path() / "q740 XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error{"no temporary folder"};
     return pattern;
+}
+
+// Root may have a mount namespace of its own; anyone else first needs a user namespace, in which
+// the same user is root.
+bool enter_mount_namespace() {
+    if (::unshare(CLONE_NEWNS) == 0) return true;
+    const auto user = std::to_string(::geteuid());
+    const auto group = std::to_string(::getegid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    put_file("/proc/self/setgroups", "deny");
+    put_file("/proc/self/uid_map", user + " " + user + " 1");
+    put_file("/proc/self/gid_map", group + " " + group + " 1");
+    return true;
 }
 
 }  // namespace
@@ -89,6 +105,26 @@ FullDisk::FullDisk() {
 }
 
 FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::function<int()>& act) {
+    constexpr int CANNOT_MOUNT = 125;
+    fs::create_directories(folder);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Private first, so that the disk is never seen outside the child.
+        const bool mounted =
+            enter_mount_namespace() &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,nr_inodes=2") == 0;
+        std::_Exit(mounted ? act() : CANNOT_MOUNT);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        throw std::runtime_error{"the child on its own disk did not end by itself"};
+    }
+    if (WEXITSTATUS(status) == CANNOT_MOUNT) return std::nullopt;
+    return WEXITSTATUS(status);
+}
 
 WithoutPrivileges::WithoutPrivileges() {
     ::syscall(SYS_capget, &header_, before_.data());

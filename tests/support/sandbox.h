@@ -7,6 +7,8 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,10 @@ public:
 private:
     rlimit before_{};
 };
+
+// Runs `act` in a child process, with `folder` on a disk of its own that has room for one file
+// only, and gives what it returns. Nothing where the host lets no test mount a disk.
+std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::function<int()>& act);
 
 // For its lifetime the modes of files bind this thread, also when it runs as root.
 class WithoutPrivileges {
