@@ -4,6 +4,7 @@
 
 #include <termios.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,9 +17,9 @@ enum class Fault {
     silent,
     other_kind,
     noise,
-    late,           // answers the first probe only when the second has come, and then that too
-    never_quiet,    // as late, and goes on answering until it is sent something else
-    long_identity,  // two characters too many
+    answers_twice,  // answers the first probe a second time, a moment later
+    never_quiet,    // deaf to the first probe, then answers over and over until sent anything else
+    long_identity,  // two characters too many, a moment after the identity
     one_byte_short,
     one_bit_changed,
     unplugged,
@@ -28,6 +29,8 @@ struct RadioBehaviour {
     Fault fault = Fault::none;
     bool paced = false;  // at a true 9600 baud, in both directions
     std::uint8_t identity = 42;
+    std::chrono::milliseconds late{};    // how long it takes to answer a probe
+    std::chrono::milliseconds jitter{};  // at most this much more or less, at random
 };
 
 class TestRadio {
