@@ -94,7 +94,8 @@ TEST_F(Exchanges, EachAnswerIsTakenForTheCommandThatItAnswers) {
                                     {.late = milliseconds{400}, .jitter = milliseconds{5}},
                                     {.late = milliseconds{1000}, .jitter = milliseconds{5}},
                                     {.fault = Fault::answers_twice},
-                                    {.fault = Fault::long_identity}};
+                                    {.fault = Fault::long_identity},
+                                    {.fault = Fault::cut_off}};
     std::string memory(8192, '\0');
     std::iota(memory.begin(), memory.end(), '\0');
     for (const auto& behaviour : cases) {
@@ -106,6 +107,20 @@ TEST_F(Exchanges, EachAnswerIsTakenForTheCommandThatItAnswers) {
         EXPECT_EQ(read_from(radio), LINK_DONE);
         EXPECT_EQ(identity, 42);
         EXPECT_TRUE(same_bytes(platform::bytes_of(image), memory));
+    }
+}
+
+// The radio does not acknowledge an image, so one that it cannot have taken whole fails the write
+// there and then: a radio that stops taking bytes, and one that is gone as soon as it has the last.
+TEST_F(Exchanges, AWriteThatCannotHaveArrivedFailsItself) {
+    for (const auto fault : {Fault::stalls, Fault::unplugged_after_image}) {
+        const TestRadio radio{{.fault = fault}};
+        sandbox.configure("COM1", radio.device());
+        CommPort port{platform::SerialPort::com1};
+        port.open_comm_port();
+        terminal.dismiss("Error - Check Connections. Recycle power on radio.");
+        EXPECT_EQ(RadioLink(port, LINK_FAMILY).write_radio(image), LINK_NO_CONTACT)
+            << static_cast<int>(fault);
     }
 }
 

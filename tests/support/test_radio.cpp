@@ -26,8 +26,10 @@ constexpr std::size_t IMAGE_SIZE = 8192;
 constexpr std::size_t BYTES_BEFORE_UNPLUGGING = 100;
 constexpr auto BYTE_TIME = std::chrono::nanoseconds{std::chrono::seconds{10}} / 9600;
 constexpr milliseconds MOMENT{10};  // from an answer to its repetition, or to what follows it
+constexpr int PROBES_WHILE_DEAF = 2;
 
 constexpr std::string_view HANDSHAKE_REPLY = "Q70100";
+constexpr char NOISE = '\x80';
 
 }  // namespace
 
@@ -102,6 +104,9 @@ struct TestRadio::State {
         if (write_position < IMAGE_SIZE) {
             memory[write_position++] = byte;
             unplug_at(write_position);
+            if (behaviour.fault == Fault::unplugged_after_image && write_position == IMAGE_SIZE) {
+                unplug();
+            }
             return;
         }
         chattering = false;
@@ -121,6 +126,10 @@ struct TestRadio::State {
             case Fault::silent: return;
             case Fault::other_kind: return say("XX0100", probe_delay());
             case Fault::noise: return say("Q\xFF\x80\x37\xFE", probe_delay());
+            case Fault::cut_off:
+                if (probes <= PROBES_WHILE_DEAF) return;
+                if (probes == PROBES_WHILE_DEAF + 1) return say(std::string{"Q7"} + NOISE + "0100");
+                return say(HANDSHAKE_REPLY);
             case Fault::never_quiet:
                 chattering = probes > 1;
                 if (chattering) say(HANDSHAKE_REPLY);
@@ -146,6 +155,7 @@ struct TestRadio::State {
         std::snprintf(digits.data(), digits.size(), "07%02X", behaviour.identity);
         say(digits.data());
         if (behaviour.fault == Fault::long_identity) say("00", MOMENT);
+        if (behaviour.fault == Fault::stalls) ::tcflow(port, TCOOFF);
     }
 
     std::string image_reply() const {

@@ -18,11 +18,14 @@ enum class Fault {
     other_kind,
     noise,
     answers_twice,  // answers the first probe a second time, a moment later
+    cut_off,        // deaf to two probes; its first answer breaks off in noise, its second is whole
     never_quiet,    // deaf to the first probe, then answers over and over until sent anything else
     long_identity,  // two characters too many, a moment after the identity
+    stalls,         // takes nothing more once it has given its identity
     one_byte_short,
     one_bit_changed,
     unplugged,
+    unplugged_after_image,  // as soon as it has taken the last byte of an image
 };
 
 struct RadioBehaviour {

@@ -22,15 +22,19 @@ bool read_milliseconds(std::string_view text, std::chrono::milliseconds& duratio
 
 int main(int argc, char** argv) {
     using support::Fault;
-    const std::map<std::string_view, Fault> faults{{"silent", Fault::silent},
-                                                   {"other-kind", Fault::other_kind},
-                                                   {"noise", Fault::noise},
-                                                   {"answers-twice", Fault::answers_twice},
-                                                   {"never-quiet", Fault::never_quiet},
-                                                   {"long-identity", Fault::long_identity},
-                                                   {"one-byte-short", Fault::one_byte_short},
-                                                   {"one-bit-changed", Fault::one_bit_changed},
-                                                   {"unplugged", Fault::unplugged}};
+    const std::map<std::string_view, Fault> faults{
+        {"silent", Fault::silent},
+        {"other-kind", Fault::other_kind},
+        {"noise", Fault::noise},
+        {"answers-twice", Fault::answers_twice},
+        {"cut-off", Fault::cut_off},
+        {"never-quiet", Fault::never_quiet},
+        {"long-identity", Fault::long_identity},
+        {"stalls", Fault::stalls},
+        {"one-byte-short", Fault::one_byte_short},
+        {"one-bit-changed", Fault::one_bit_changed},
+        {"unplugged", Fault::unplugged},
+        {"unplugged-after-image", Fault::unplugged_after_image}};
 
     using Duration = std::chrono::milliseconds support::RadioBehaviour::*;
     const std::map<std::string_view, Duration> durations{
