@@ -23,12 +23,12 @@ constexpr int HANDSHAKE_ROUNDS = 4;
 constexpr int HANDSHAKE_TRIES = 3;
 constexpr Centiseconds HANDSHAKE_CHAR_TIMEOUT{10};
 
-// A late radio answers the later probes too, each a try after the one before. A try lasts one
-// time-out from its probe, and an answer is longer than a probe, so the next answer begins within
-// one time-out of the last byte of the one before.
-constexpr Centiseconds QUIET_TIME = HANDSHAKE_CHAR_TIMEOUT;
+// The line is quiet once the radio has said nothing for as long as it takes to answer, and for the
+// longest pause that it may make within an answer besides.
+constexpr Centiseconds LONGEST_PAUSE = HANDSHAKE_CHAR_TIMEOUT;
 
-// At most an answer for each of the other probes, a try apart, with half a try more for each.
+// The most that a radio has still to say beyond that: an answer for each of the other probes, a try
+// apart, with half a try more for each.
 constexpr Centiseconds LONGEST_SURPLUS =
     HANDSHAKE_ROUNDS * HANDSHAKE_TRIES * HANDSHAKE_CHAR_TIMEOUT * 3 / 2;
 
@@ -72,9 +72,9 @@ void RadioLink::end_conversation() { port_.send_string(CMD_END_SESSION); }
 LinkResult RadioLink::begin_conversation() {
     if (!set_line_for_family()) return LINK_BAD_FAMILY;
     show_message_box("Beginning radio handshake sequence.", MessageKind::stand_by);
-    if (!perform_handshake()) return report_no_contact();
+    if (!perform_handshake() || !let_line_fall_quiet()) return report_no_contact();
     read_radio_identity();
-    return LINK_DONE;
+    return let_line_fall_quiet() ? LINK_DONE : report_no_contact();
 }
 
 bool RadioLink::set_line_for_family() {
@@ -84,24 +84,29 @@ bool RadioLink::set_line_for_family() {
 }
 
 bool RadioLink::perform_handshake() {
+    std::optional<platform::Time> first_probe;
     for (int round = 0; round < HANDSHAKE_ROUNDS; ++round) {
         port_.flush_receive_ring();
         for (int attempt = 0; attempt < HANDSHAKE_TRIES; ++attempt) {
             if (!port_.send_byte(HANDSHAKE_PROBE)) continue;
+            if (!first_probe) first_probe = platform::now();
             const auto reply = port_.receive_text(HANDSHAKE_REPLY_LENGTH, HANDSHAKE_CHAR_TIMEOUT);
             if (reply.size() < HANDSHAKE_REPLY_LENGTH) continue;
             if (!reply.starts_with(platform::host_config().radio_kind_id)) return false;
-            const bool was_first_probe = round == 0 && attempt == 0;
-            return was_first_probe || drop_surplus_answers();
+            // The reply may be to the first probe, and the radio as slow as that with every answer.
+            const auto answer_time =
+                std::chrono::ceil<Centiseconds>(platform::now() - *first_probe);
+            quiet_time_ = answer_time + LONGEST_PAUSE;
+            return true;
         }
     }
     return false;
 }
 
-// A radio that was late may go on to answer every probe. False when the line never falls quiet.
-bool RadioLink::drop_surplus_answers() {
-    const platform::Time limit = platform::now() + LONGEST_SURPLUS;
-    while (port_.receive_byte(QUIET_TIME)) {
+// Takes what the radio has still to say to earlier commands. False when it does not stop in time.
+bool RadioLink::let_line_fall_quiet() {
+    const platform::Time limit = platform::now() + quiet_time_ + LONGEST_SURPLUS;
+    while (port_.receive_byte(quiet_time_)) {
         if (platform::now() > limit) return false;
     }
     return true;

@@ -20,7 +20,9 @@ constexpr int LINK_FAMILY = 8;
 
 enum LinkResult { LINK_DONE = 1, LINK_BAD_FAMILY = -1, LINK_NO_CONTACT = -3 };
 
-// Progress and failures are shown in the message box.
+// Progress and failures are shown in the message box. A radio may still be answering earlier
+// commands, so once it has answered the handshake and again once it has given its identity, the PC
+// lets the line fall quiet before it goes on.
 class RadioLink {
 public:
     RadioLink(CommPort& port, int family) : port_{port}, family_{family} {}
@@ -41,7 +43,7 @@ private:
     LinkResult begin_conversation();
     bool set_line_for_family();
     bool perform_handshake();
-    bool drop_surplus_answers();
+    bool let_line_fall_quiet();
     void read_radio_identity();
     std::uint8_t receive_hexadecimal_byte();
     bool send_binary_block(std::span<const std::uint8_t> image);
@@ -50,6 +52,7 @@ private:
     CommPort& port_;
     int family_;
     std::uint8_t identity_ = 0;
+    Centiseconds quiet_time_{};  // learned from the handshake
 };
 
 }  // namespace radiolink

@@ -1,6 +1,8 @@
 // The writer and the reader as a shell starts them.
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "platform/files.h"
 #include "support/samples.h"
 #include "support/sandbox.h"
@@ -45,6 +47,27 @@ TEST_F(TransferPrograms, ReaderBringsBackWhatTheWriterSent) {
     EXPECT_EQ(back.software_version, 200);
     EXPECT_EQ(back.mode_count, 2);
     EXPECT_EQ(back.pool_channel_count, 23);
+}
+
+// A radio that answers its probes late is read as it is, and what was read goes as it is into
+// another such radio.
+TEST_F(TransferPrograms, ImagesOfLateRadiosAreCopiedAsTheyAre) {
+    using std::chrono::milliseconds;
+    std::string image(8192, '\0');
+    std::iota(image.begin(), image.end(), '\x80');
+    TestRadio source{{.late = milliseconds{400}, .jitter = milliseconds{5}}};
+    source.set_memory(image);
+    sandbox.configure("COM1", source.device());
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"car.bin", "/H"}, sandbox.start};
+    EXPECT_EQ(reader.wait_for_exit(), 1);
+    ASSERT_TRUE(same_bytes(contents_of(sandbox.start / "car.bin"), image));
+
+    const TestRadio target{{.late = milliseconds{150}, .jitter = milliseconds{5}}};
+    sandbox.configure("COM1", target.device());
+    TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.bin", "/H"}, sandbox.start};
+    writer.wait_for("Control Head:").type("<F1>").wait_for("Write verified.");
+    EXPECT_EQ(writer.wait_for_exit(), 1);
+    EXPECT_TRUE(same_bytes(target.memory(), image));
 }
 
 TEST_F(TransferPrograms, NameARefusedDeviceAfterTheScreenHasEnded) {

@@ -84,15 +84,43 @@ TEST_F(Exchanges, AnUnknownFamilyIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(radio.commands(), "");
 }
 
-TEST_F(Exchanges, SurplusAnswersBecomeNeitherTheIdentityNorTheImage) {
-    for (const auto fault : {Fault::late, Fault::long_identity}) {
-        TestRadio radio{{.fault = fault}};
-        radio.set_memory("image");
-        terminal.on_paint = [&] { radio.commands(); };  // waits until it has had its say
+// What a radio has still to say to an earlier command is taken neither for its identity nor for
+// its image: radios that answer every probe late, one probe twice, or the identity with too much.
+TEST_F(Exchanges, EachAnswerIsTakenForTheCommandThatItAnswers) {
+    using std::chrono::milliseconds;
+    const RadioBehaviour cases[] = {{.late = milliseconds{100}},
+                                    {.late = milliseconds{150}},
+                                    {.late = milliseconds{150}, .jitter = milliseconds{5}},
+                                    {.late = milliseconds{400}, .jitter = milliseconds{5}},
+                                    {.late = milliseconds{1000}, .jitter = milliseconds{5}},
+                                    {.fault = Fault::answers_twice},
+                                    {.fault = Fault::long_identity},
+                                    {.fault = Fault::cut_off}};
+    std::string memory(8192, '\0');
+    std::iota(memory.begin(), memory.end(), '\0');
+    for (const auto& behaviour : cases) {
+        SCOPED_TRACE(testing::Message() << "late " << behaviour.late.count() << " ms, jitter "
+                                        << behaviour.jitter.count() << " ms, fault "
+                                        << static_cast<int>(behaviour.fault));
+        TestRadio radio{behaviour};
+        radio.set_memory(memory);
         EXPECT_EQ(read_from(radio), LINK_DONE);
         EXPECT_EQ(identity, 42);
-        EXPECT_TRUE(same_bytes(platform::bytes_of(image), radio.memory()));
-        terminal.on_paint = {};
+        EXPECT_TRUE(same_bytes(platform::bytes_of(image), memory));
+    }
+}
+
+// The radio does not acknowledge an image, so one that it cannot have taken whole fails the write
+// there and then: a radio that stops taking bytes, and one that is gone as soon as it has the last.
+TEST_F(Exchanges, AWriteThatCannotHaveArrivedFailsItself) {
+    for (const auto fault : {Fault::stalls, Fault::unplugged_after_image}) {
+        const TestRadio radio{{.fault = fault}};
+        sandbox.configure("COM1", radio.device());
+        CommPort port{platform::SerialPort::com1};
+        port.open_comm_port();
+        terminal.dismiss("Error - Check Connections. Recycle power on radio.");
+        EXPECT_EQ(RadioLink(port, LINK_FAMILY).write_radio(image), LINK_NO_CONTACT)
+            << static_cast<int>(fault);
     }
 }
 

@@ -5,12 +5,14 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -18,11 +20,16 @@ namespace support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 constexpr std::size_t IMAGE_SIZE = 8192;
 constexpr std::size_t BYTES_BEFORE_UNPLUGGING = 100;
 constexpr auto BYTE_TIME = std::chrono::nanoseconds{std::chrono::seconds{10}} / 9600;
-constexpr std::chrono::milliseconds BETWEEN_LATE_ANSWERS{10};
+constexpr milliseconds MOMENT{10};  // from an answer to its repetition, or to what follows it
+constexpr int PROBES_WHILE_DEAF = 2;
+
+constexpr std::string_view HANDSHAKE_REPLY = "Q70100";
+constexpr char NOISE = '\x80';
 
 }  // namespace
 
@@ -64,15 +71,19 @@ struct TestRadio::State {
     void run() {
         while (is_running()) {
             if (!wait_for(POLLIN, 0)) {
-                wait_for(POLLIN);
+                wait_for(POLLIN, milliseconds_to_next_answer());
                 wire_time = Clock::now();  // the wire has been idle until now
             }
             const std::lock_guard lock{mutex};
-            char byte = 0;
-            if (::read(line, &byte, 1) != 1) continue;
-            pass_byte_time();
-            receive(byte);
+            receive_waiting_bytes();
+            send_due_answers();
         }
+    }
+
+    int milliseconds_to_next_answer() const {
+        if (answers.empty()) return -1;
+        const auto left = std::chrono::ceil<milliseconds>(answers.front().first - Clock::now());
+        return static_cast<int>(std::max(left, milliseconds::zero()).count());
     }
 
     // Counted on from the last byte's time, not from now, so that late wake-ups do not add up.
@@ -80,47 +91,71 @@ struct TestRadio::State {
         if (behaviour.paced) std::this_thread::sleep_until(wire_time += BYTE_TIME);
     }
 
+    void receive_waiting_bytes() {
+        std::array<char, 4096> bytes;
+        const auto count = ::read(line, bytes.data(), bytes.size());
+        for (std::ptrdiff_t taken = 0; taken < count && is_running(); ++taken) {
+            pass_byte_time();
+            receive(bytes[static_cast<std::size_t>(taken)]);
+        }
+    }
+
     void receive(char byte) {
         if (write_position < IMAGE_SIZE) {
             memory[write_position++] = byte;
             unplug_at(write_position);
+            if (behaviour.fault == Fault::unplugged_after_image && write_position == IMAGE_SIZE) {
+                unplug();
+            }
             return;
         }
+        chattering = false;
         command += byte;
         if (command == "G") return;
         commands += (commands.empty() ? "" : " ") + command;
         if (command == "U") answer_probe();
-        if (command == "G2") send(identity_reply());
-        if (command == "GA") send(image_reply());
+        if (command == "G2") answer_identity();
+        if (command == "GA") say(image_reply());
         if (command == "GB") write_position = 0;
         command.clear();
     }
 
     void answer_probe() {
-        const bool is_late =
-            behaviour.fault == Fault::late || behaviour.fault == Fault::never_quiet;
-        if (is_late && commands == "U") return;
-        send(handshake_reply());
-        if (!is_late || commands != "U U") return;
-        do {
-            std::this_thread::sleep_for(BETWEEN_LATE_ANSWERS);
-            send(handshake_reply());
-        } while (behaviour.fault == Fault::never_quiet && is_running() && !wait_for(POLLIN, 0));
-    }
-
-    std::string handshake_reply() const {
+        ++probes;
         switch (behaviour.fault) {
-            case Fault::silent: return "";
-            case Fault::other_kind: return "XX0100";
-            case Fault::noise: return "Q\xFF\x80\x37\xFE";
-            default: return "Q70100";
+            case Fault::silent: return;
+            case Fault::other_kind: return say("XX0100", probe_delay());
+            case Fault::noise: return say("Q\xFF\x80\x37\xFE", probe_delay());
+            case Fault::cut_off:
+                if (probes <= PROBES_WHILE_DEAF) return;
+                if (probes == PROBES_WHILE_DEAF + 1) return say(std::string{"Q7"} + NOISE + "0100");
+                return say(HANDSHAKE_REPLY);
+            case Fault::never_quiet:
+                chattering = probes > 1;
+                if (chattering) say(HANDSHAKE_REPLY);
+                return;
+            default: {
+                const auto delay = probe_delay();
+                say(HANDSHAKE_REPLY, delay);
+                if (behaviour.fault == Fault::answers_twice && probes == 1) {
+                    say(HANDSHAKE_REPLY, delay + MOMENT);
+                }
+            }
         }
     }
 
-    std::string identity_reply() const {
+    Clock::duration probe_delay() {
+        std::uniform_int_distribution<std::int64_t> spread{-behaviour.jitter.count(),
+                                                           behaviour.jitter.count()};
+        return std::max(behaviour.late + milliseconds{spread(random)}, milliseconds::zero());
+    }
+
+    void answer_identity() {
         std::array<char, 5> digits{};
         std::snprintf(digits.data(), digits.size(), "07%02X", behaviour.identity);
-        return digits.data() + std::string{behaviour.fault == Fault::long_identity ? "00" : ""};
+        say(digits.data());
+        if (behaviour.fault == Fault::long_identity) say("00", MOMENT);
+        if (behaviour.fault == Fault::stalls) ::tcflow(port, TCOOFF);
     }
 
     std::string image_reply() const {
@@ -128,6 +163,20 @@ struct TestRadio::State {
         if (behaviour.fault == Fault::one_byte_short) image.pop_back();
         if (behaviour.fault == Fault::one_bit_changed) image.back() ^= 1;
         return image;
+    }
+
+    // It answers in the order that it was asked.
+    void say(std::string_view bytes, Clock::duration after = {}) {
+        const auto due = Clock::now() + after;
+        answers.emplace_back(answers.empty() ? due : std::max(due, answers.back().first), bytes);
+    }
+
+    void send_due_answers() {
+        while (!answers.empty() && answers.front().first <= Clock::now() && is_running()) {
+            send(answers.front().second);
+            answers.pop_front();
+        }
+        if (chattering && answers.empty()) say(HANDSHAKE_REPLY, MOMENT);
     }
 
     void send(const std::string& bytes) {
@@ -138,10 +187,10 @@ struct TestRadio::State {
     }
 
     void unplug_at(std::size_t position) {
-        if (behaviour.fault == Fault::unplugged && position == BYTES_BEFORE_UNPLUGGING) {
-            ::close(line.exchange(-1));
-        }
+        if (behaviour.fault == Fault::unplugged && position == BYTES_BEFORE_UNPLUGGING) unplug();
     }
+
+    void unplug() { ::close(line.exchange(-1)); }
 
     // Locks the radio once it has taken in all that has been sent to it.
     std::unique_lock<std::mutex> settle() {
@@ -165,6 +214,11 @@ struct TestRadio::State {
     std::string command;
     std::size_t write_position = IMAGE_SIZE;
     Clock::time_point wire_time = Clock::now();
+
+    std::deque<std::pair<Clock::time_point, std::string>> answers;  // what it has still to say
+    int probes = 0;
+    bool chattering = false;
+    std::minstd_rand random;
 
     std::atomic<bool> stopping = false;
     std::thread thread;

@@ -4,6 +4,7 @@
 
 #include <termios.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,18 +17,23 @@ enum class Fault {
     silent,
     other_kind,
     noise,
-    late,           // answers the first probe only when the second has come, and then that too
-    never_quiet,    // as late, and goes on answering until it is sent something else
-    long_identity,  // two characters too many
+    answers_twice,  // answers the first probe a second time, a moment later
+    cut_off,        // deaf to two probes; its first answer breaks off in noise, its second is whole
+    never_quiet,    // deaf to the first probe, then answers over and over until sent anything else
+    long_identity,  // two characters too many, a moment after the identity
+    stalls,         // takes nothing more once it has given its identity
     one_byte_short,
     one_bit_changed,
     unplugged,
+    unplugged_after_image,  // as soon as it has taken the last byte of an image
 };
 
 struct RadioBehaviour {
     Fault fault = Fault::none;
     bool paced = false;  // at a true 9600 baud, in both directions
     std::uint8_t identity = 42;
+    std::chrono::milliseconds late{};    // how long it takes to answer a probe
+    std::chrono::milliseconds jitter{};  // at most this much more or less, at random
 };
 
 class TestRadio {
