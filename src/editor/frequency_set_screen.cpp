@@ -170,9 +170,13 @@ private:
     WorkingChannel& last_accepted(std::size_t index) { return page()[index]; }
     WorkingChannel& last_accepted() { return last_accepted(cursor_index()); }
 
+    // A row that is only shown keeps its bits, as they came from a radio or a file. But a blank
+    // row is where a new channel is made, and that has no tonegate yet.
     void load_channel_page() {
         std::ranges::copy(page(), rows_.begin());
-        for (auto& row : rows_) apply_ste_rule(row);
+        for (auto& row : rows_) {
+            if (is_blank_channel(row)) apply_ste_rule(row);
+        }
         redraw_form(form_);
     }
 
@@ -276,9 +280,12 @@ private:
         }
     }
 
+    // The STE rule acts when the tonegates change, not when the cursor only passes them.
     void accept_tonegate(const TonegateText& entered, TonegateText& accepted) {
-        accepted = entered;
-        apply_ste_rule(cursor_row());
+        if (entered.view() != accepted.view()) {
+            accepted = entered;
+            apply_ste_rule(cursor_row());
+        }
         redraw_form(form_);
     }
 

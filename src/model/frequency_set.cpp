@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/counts.h"
+#include "platform/files.h"
 #include "text/strings.h"
 
 namespace model {
@@ -30,6 +31,10 @@ std::size_t count_working_channels(const FrequencySetFile& set) {
     return count_through_last(set.working_channels, [](const WorkingChannel& channel) {
         return channel.tx_mhz > 0.0 || channel.rx_mhz > 0.0;
     });
+}
+
+bool is_blank_channel(const WorkingChannel& channel) {
+    return platform::bytes_of(channel) == platform::bytes_of(blank_channel());
 }
 
 void insert_channel(FrequencySetFile& set, std::size_t index) {

@@ -57,6 +57,9 @@ void clear_working_frequency_set(FrequencySetFile& set, const Personality& perso
 // Up to the last channel that has a frequency.
 std::size_t count_working_channels(const FrequencySetFile& set);
 
+// As a new set and an insertion leave it.
+bool is_blank_channel(const WorkingChannel& channel);
+
 // The channels behind the index move; an insertion drops the 32nd.
 void insert_channel(FrequencySetFile& set, std::size_t index);
 void remove_channel(FrequencySetFile& set, std::size_t index);

@@ -175,6 +175,30 @@ TEST_F(FrequencySetScreen, At800MhzTheProposedRxLies45MhzHigher) {
     edit(frequency_set(0, 0.0, BAND_800_MHZ));
 }
 
+// As they come from a radio or from a file: STE off beside a digital code, and on without any
+// tonegate, which the radio heeds with custom option 1.
+TEST_F(FrequencySetScreen, PassingTheChannelsChangesNoBitOfThem) {
+    auto set = frequency_set(3);
+    auto& channels = set.working_channels;
+    channels[0].tx_tonegate_text = "100.0";
+    channels[0].rx_tonegate_text = "023";
+    channels[0].channel_flags[ste_enabled] = false;
+    channels[2].tx_tonegate_text = "023";
+    channels[2].channel_flags[ste_enabled] = false;
+    auto expected = set;
+    // A new channel is made in a blank row, and it has no tonegate yet.
+    for (auto& blank : std::span{expected.working_channels}.subspan(3, 5)) {
+        blank.channel_flags[ste_enabled] = false;
+    }
+    expected.working_channels[3].tx_mhz = expected.working_channels[3].rx_mhz = 155.075;
+
+    terminal.expect_at({10, 33}, "100.0 023   Off").expect_at({11, 33}, "            On ");
+    terminal.type("<Enter*33>").expect_cursor({13, 6}).expect_at({12, 33}, "023         Off");
+    terminal.type("<Enter>155.075<Enter>").expect_at({13, 45}, "Off");
+    edit(set);
+    EXPECT_TRUE(same_record(editor.working_set, expected));
+}
+
 TEST_F(FrequencySetScreen, SteFollowsTheTonegates) {
     terminal.type("<Enter*3>100.0<Enter>").expect_at({10, 33}, "100.0 100.0 On ");
     terminal.type("<Enter><Tab>").expect_at({10, 45}, "Off");
