@@ -60,6 +60,14 @@ text::Verdict validate_frequency_set(const FrequencySetFile& set) {
         if (channel.tone1_hz == 0 && channel.tone2_hz != 0) {
             return text::refuse(text::format("Channel %zu must have a valid Tone1.", number));
         }
+        // A proposed Rx has not been checked unless the cursor left it.
+        if (channel.tx_mhz > 0.0 &&
+            !is_in_band(channel.tx_mhz, set.band_code, Direction::transmit)) {
+            return text::refuse(text::format("Channel %zu TX frequency out of range.", number));
+        }
+        if (!is_in_band(channel.rx_mhz, set.band_code, Direction::receive)) {
+            return text::refuse(text::format("Channel %zu RX frequency out of range.", number));
+        }
         if (lie_on_two_spacings(channel.tx_mhz, channel.rx_mhz, set.band_code)) {
             return text::refuse(
                 text::format("Channel %zu must have TX and RX on one spacing.", number));

@@ -19,6 +19,12 @@ protected:
         edit_frequency_set_file(editor, "");
     }
 
+    // As "Detail" does, with room for every channel. The script must leave.
+    void edit_in_place(const FrequencySetFile& set) {
+        editor.working_set = set;
+        edit_frequency_set_in_place(editor, [](std::size_t) { return text::accept(); });
+    }
+
     const WorkingChannel& first = editor.working_set.working_channels[0];
 };
 
@@ -218,6 +224,22 @@ TEST_F(FrequencySetScreen, PassingATxTonegateLeavesAnEmptyRxAlone) {
     terminal.type("<Enter*4>").expect_at({10, 33}, "100.0      ");
     terminal.type("<Left>103.5<Enter>").expect_at({10, 33}, "103.5 103.5");
     edit(set);
+}
+
+TEST_F(FrequencySetScreen, AProposedRxOutsideTheBandIsRefusedWithTheSet) {
+    terminal.type("<Enter>824.5<Down>").expect_at({10, 15}, "824.5    824.5");
+    terminal.type("<F10>").dismiss("Channel 1 RX frequency out of range.");
+    terminal.type("<Enter*2><Ctrl-X>869.5<F10>");
+    edit_in_place(frequency_set(0, 0.0, BAND_800_MHZ));
+    EXPECT_EQ(first.rx_mhz, 869.5);
+}
+
+// 858.2375 MHz is a whole number of 6.25 kHz steps, which its quotient misses by a hair.
+TEST_F(FrequencySetScreen, AChannelOnTheOneSpacingOfItsBandCanBeLeft) {
+    auto set = frequency_set(2, 858.2375, BAND_800_MHZ);
+    set.working_channels[1].tx_mhz = 851.0125;
+    terminal.expect_at({10, 15}, "858.2375 858.2375").type("<F10>");
+    edit_in_place(set);
 }
 
 TEST_F(FrequencySetScreen, SignallingTonesAreChecked) {
