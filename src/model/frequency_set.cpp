@@ -18,6 +18,10 @@ WorkingChannel blank_channel() {
     return channel;
 }
 
+bool is_in_use(const WorkingChannel& channel) {
+    return channel.tx_mhz > 0.0 || channel.rx_mhz > 0.0;
+}
+
 }  // namespace
 
 void clear_working_frequency_set(FrequencySetFile& set, const Personality& personality) {
@@ -28,19 +32,22 @@ void clear_working_frequency_set(FrequencySetFile& set, const Personality& perso
 }
 
 std::size_t count_working_channels(const FrequencySetFile& set) {
-    return count_through_last(set.working_channels, [](const WorkingChannel& channel) {
-        return channel.tx_mhz > 0.0 || channel.rx_mhz > 0.0;
-    });
+    return count_through_last(set.working_channels, is_in_use);
 }
 
 bool is_blank_channel(const WorkingChannel& channel) {
     return platform::bytes_of(channel) == platform::bytes_of(blank_channel());
 }
 
-void insert_channel(FrequencySetFile& set, std::size_t index) {
+text::Verdict insert_channel(FrequencySetFile& set, std::size_t index) {
+    if (is_in_use(set.working_channels.back())) {
+        return text::refuse(
+            text::format("Cannot insert, channel %zu is in use.", FREQUENCY_SET_CHANNELS));
+    }
     const auto moving = std::span{set.working_channels}.subspan(index);
     std::shift_right(moving.begin(), moving.end(), 1);
     moving.front() = blank_channel();
+    return text::accept();
 }
 
 void remove_channel(FrequencySetFile& set, std::size_t index) {

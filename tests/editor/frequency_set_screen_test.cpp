@@ -93,14 +93,20 @@ TEST_F(FrequencySetScreen, EachColumnHasItsOwnCheck) {
 }
 
 TEST_F(FrequencySetScreen, InsertAndRemoveActAtTheCursorOnEveryPageAndKeepTheEdits) {
+    auto with_room = full_set();
+    with_room.working_channels[31] = frequency_set(0).working_channels[31];
+    using Change = void (*)(FrequencySetFile&, std::size_t);
+    const std::pair<const char*, Change> changes[] = {
+        {"<F2>",
+         [](FrequencySetFile& set, std::size_t index) { EXPECT_TRUE(insert_channel(set, index)); }},
+        {"<F3>", &remove_channel}};
     for (std::size_t page = 0; page < 4; ++page) {
-        for (const auto& [key, change] :
-             {std::pair{"<F2>", &insert_channel}, {"<F3>", &remove_channel}}) {
-            auto expected = full_set();
+        for (const auto& [key, change] : changes) {
+            auto expected = with_room;
             expected.working_channels[8 * page].channel_name = "FIRE";
             change(expected, 8 * page + 2);
             terminal.type(text::format("<PgDn*%zu>fire<Down*2>%s", page, key));
-            edit(full_set());
+            edit(with_room);
             // A blank channel loses its STE when it comes into view.
             for (auto* set : {&expected, &editor.working_set}) {
                 for (auto& channel : set->working_channels)
@@ -109,6 +115,13 @@ TEST_F(FrequencySetScreen, InsertAndRemoveActAtTheCursorOnEveryPageAndKeepTheEdi
             EXPECT_TRUE(same_record(editor.working_set, expected)) << page << key;
         }
     }
+}
+
+TEST_F(FrequencySetScreen, InsertIsRefusedWhileChannel32IsInUse) {
+    terminal.type("<Down*2><F2>").dismiss("Cannot insert, channel 32 is in use.");
+    terminal.expect_at({12, 3}, "3  CH3").type("<PgDn*3>").expect_at({17, 3}, "32 CH32");
+    edit(full_set());
+    EXPECT_TRUE(same_record(editor.working_set, full_set()));
 }
 
 TEST_F(FrequencySetScreen, TheFourthPageIsTheLast) {

@@ -27,11 +27,11 @@ TEST(FrequencySet, ClearedSetIsBlankInThePersonalitysBand) {
     EXPECT_EQ(bytes_of(set), expected);
 }
 
-TEST(FrequencySet, InsertionDropsThe32ndChannelAndRemovalFreesIt) {
-    auto set = frequency_set(32);
+TEST(FrequencySet, InsertionMovesTheChannelsOnAndRemovalFreesTheLast) {
+    auto set = frequency_set(31);
     const auto& channels = set.working_channels;
 
-    insert_channel(set, 1);
+    EXPECT_TRUE(insert_channel(set, 1));
     EXPECT_EQ(channels[0].channel_name.view(), "CH1");
     EXPECT_EQ(bytes_of(channels[1]), BLANK_CHANNEL);
     EXPECT_EQ(channels[2].channel_name.view(), "CH2");
@@ -43,8 +43,21 @@ TEST(FrequencySet, InsertionDropsThe32ndChannelAndRemovalFreesIt) {
     EXPECT_EQ(bytes_of(channels[31]), BLANK_CHANNEL);
 
     remove_channel(set, 30);
-    insert_channel(set, 31);
+    EXPECT_TRUE(insert_channel(set, 31));
     EXPECT_EQ(count_working_channels(set), 30U);
+}
+
+TEST(FrequencySet, InsertionIsRefusedWhileChannel32IsInUse) {
+    for (const auto& [tx_mhz, rx_mhz] : {std::pair{155.0, 0.0}, {0.0, 155.0}}) {
+        auto set = frequency_set(3);
+        set.working_channels[31].tx_mhz = tx_mhz;
+        set.working_channels[31].rx_mhz = rx_mhz;
+        const std::string before{bytes_of(set)};
+        for (const std::size_t index : {0U, 31U}) {
+            EXPECT_EQ(insert_channel(set, index).message, "Cannot insert, channel 32 is in use.");
+            EXPECT_EQ(bytes_of(set), before) << index;
+        }
+    }
 }
 
 TEST(FrequencySet, ValidationNamesTheFirstFault) {
