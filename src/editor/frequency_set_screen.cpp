@@ -73,8 +73,8 @@ private:
         return {.corners = WHOLE_WIDTH,
                 .window_help_file = "freqsetm.hlp",
                 .soft_keys = with_help_and_back({
-                    {F2, "Insert", [this] { change_set_at_cursor(insert_channel); }},
-                    {F3, "Remove", [this] { change_set_at_cursor(remove_channel); }},
+                    {F2, "Insert", [this] { on_insert_key(); }},
+                    {F3, "Remove", [this] { on_remove_key(); }},
                     {F5, "Store ", [this] { on_store_key(); }},
                 }),
                 .page_hook = [this](Key key) { return turn_page(key); },
@@ -170,9 +170,13 @@ private:
     WorkingChannel& last_accepted(std::size_t index) { return page()[index]; }
     WorkingChannel& last_accepted() { return last_accepted(cursor_index()); }
 
+    // A row that is only shown keeps its bits, as they came from a radio or a file. But a blank
+    // row is where a new channel is made, and that has no tonegate yet.
     void load_channel_page() {
         std::ranges::copy(page(), rows_.begin());
-        for (auto& row : rows_) apply_ste_rule(row);
+        for (auto& row : rows_) {
+            if (is_blank_channel(row)) apply_ste_rule(row);
+        }
         redraw_form(form_);
     }
 
@@ -196,10 +200,20 @@ private:
         return true;
     }
 
-    void change_set_at_cursor(void (*change)(FrequencySetFile&, std::size_t)) {
+    std::size_t cursor_channel() const { return first_channel_ + cursor_index(); }
+
+    void change_set(const std::function<void()>& change) {
         store_channel_page();
-        change(set_, first_channel_ + cursor_index());
+        change();
         load_channel_page();
+    }
+
+    void on_insert_key() {
+        change_set([this] { report(insert_channel(set_, cursor_channel())); });
+    }
+
+    void on_remove_key() {
+        change_set([this] { remove_channel(set_, cursor_channel()); });
     }
 
     void on_store_key() {
@@ -276,9 +290,12 @@ private:
         }
     }
 
+    // The STE rule acts when the tonegates change, not when the cursor only passes them.
     void accept_tonegate(const TonegateText& entered, TonegateText& accepted) {
-        accepted = entered;
-        apply_ste_rule(cursor_row());
+        if (entered.view() != accepted.view()) {
+            accepted = entered;
+            apply_ste_rule(cursor_row());
+        }
         redraw_form(form_);
     }
 

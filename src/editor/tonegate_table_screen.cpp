@@ -9,13 +9,20 @@ namespace {
 using namespace model;
 using namespace ui;
 
-// The tonegates of one entry as they are shown and typed.
+// The tonegates of one entry as they are shown and typed. The entry takes them back only when
+// they have been changed: looking at the table sends what was sent before.
 class TonegateRow {
 public:
     explicit TonegateRow(TonegateEntry& entry) : entry_{entry} {
         tx_ = unpack_tonegate(entry.tx());
         rx_ = unpack_tonegate(entry.rx());
-        accept_texts();
+        accepted_tx_ = tx_;
+        accepted_rx_ = rx_;
+        // Where STE can be chosen, the screen shows what the radio gets: on, beside an Rx that
+        // is flagged digital without a code, as some files hold an empty one.
+        const bool can_choose = can_choose_ste(tx_.view(), rx_.view());
+        ste_[tonegate_ste] = can_choose ? entry.sends_ste() : entry.tonegate_flags[tonegate_ste];
+        found_ste_ = ste_[tonegate_ste];
     }
 
     // Two entries stand side by side on a line.
@@ -47,7 +54,7 @@ public:
                 {line, 17 + shift}, rx_, [this] { return accepted_rx_.str(); }, on_rx_entered)
                 .help("tonegat3.hlp")
                 .prompt("Enter the desired rx tonegate code."),
-            toggle({line, 23 + shift}, entry_.tonegate_flags[tonegate_ste], "Y/N")
+            toggle({line, 23 + shift}, ste_[tonegate_ste], "Y/N")
                 .help("tonegat4.hlp")
                 .editable_when([this] { return can_choose_ste(tx_.view(), rx_.view()); }),
         };
@@ -56,17 +63,26 @@ public:
     // In this table an empty text counts as digital. Not so an empty Rx beside a Tx tone: the radio
     // would then get STE on, whatever the screen says.
     void store() const {
+        if (is_as_found()) return;
         entry_.set_tx(pack_tonegate(tx_.view()));
         entry_.set_rx(pack_tonegate(rx_.view()));
         if (tx_.empty()) entry_.tonegate_flags[tonegate_tx_digital] = true;
         if (rx_.empty()) entry_.tonegate_flags[tonegate_rx_digital] = !is_tone_text(tx_.view());
+        entry_.tonegate_flags[tonegate_ste] = ste_[tonegate_ste];
     }
 
 private:
+    bool is_as_found() const {
+        return tx_.view() == unpack_tonegate(entry_.tx()) &&
+               rx_.view() == unpack_tonegate(entry_.rx()) && ste_[tonegate_ste] == found_ste_;
+    }
+
+    // The STE rule acts when the tonegates change, not when the cursor only passes them.
     void accept_texts() {
+        if (tx_.view() == accepted_tx_.view() && rx_.view() == accepted_rx_.view()) return;
         accepted_tx_ = tx_;
         accepted_rx_ = rx_;
-        apply_ste_rule(tx_.view(), rx_.view(), entry_.tonegate_flags[tonegate_ste]);
+        apply_ste_rule(tx_.view(), rx_.view(), ste_[tonegate_ste]);
     }
 
     TonegateEntry& entry_;
@@ -74,6 +90,8 @@ private:
     TonegateText rx_{};
     TonegateText accepted_tx_{};
     TonegateText accepted_rx_{};
+    Flags<TonegateFlag> ste_{};  // its STE bit as shown
+    bool found_ste_ = false;
 };
 
 Form tonegate_table_form() {

@@ -89,7 +89,7 @@ int select_step_class(double tx_mhz, double rx_mhz, const Target& target) {
     switch (target.band_class()) {
         case BandClass::low_band: return STEP_CLASS_5_KHZ;
         case BandClass::vhf:
-            return is_multiple_of(tx_mhz, 0.005) && is_multiple_of(rx_mhz, 0.005)
+            return tuning_step_class(tx_mhz, rx_mhz, target.band_code) == StepClass::khz_5
                        ? STEP_CLASS_5_KHZ
                        : STEP_CLASS_6_25_KHZ;
         case BandClass::uhf:

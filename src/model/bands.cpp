@@ -90,6 +90,12 @@ bool is_in_range(double mhz, BandCode band, Direction direction, Limits limits) 
     return first.contains(mhz) || second.contains(mhz);
 }
 
+// To the hertz: the quotients at 800 MHz are too large for a tolerance in their last digits.
+bool is_on_step(double mhz, StepClass step_class) {
+    const double step = get_channel_spacing(step_class);
+    return is_same_frequency(std::round(mhz / step) * step, mhz);
+}
+
 bool is_on_raster(double mhz, StepClass step_class) {
     return is_multiple_of(mhz, get_channel_spacing(step_class)) ||
            (step_class == StepClass::khz_5_or_6_25 && is_on_raster(mhz, StepClass::khz_6_25));
@@ -154,12 +160,18 @@ bool is_multiple_of(double value, double step) {
     return quotient - whole <= FREQUENCY_TOLERANCE;
 }
 
+StepClass tuning_step_class(double tx_mhz, double rx_mhz, BandCode band) {
+    const StepClass spacings = step_class_of(band);
+    if (spacings != StepClass::khz_5_or_6_25) return spacings;
+    const bool both_on_5_khz =
+        is_on_step(tx_mhz, StepClass::khz_5) && is_on_step(rx_mhz, StepClass::khz_5);
+    return both_on_5_khz ? StepClass::khz_5 : StepClass::khz_6_25;
+}
+
 bool lie_on_two_spacings(double tx_mhz, double rx_mhz, BandCode band) {
-    const auto both_on = [&](StepClass step_class) {
-        return is_on_raster(tx_mhz, step_class) && is_on_raster(rx_mhz, step_class);
-    };
-    return both_on(step_class_of(band)) && !both_on(StepClass::khz_5) &&
-           !both_on(StepClass::khz_6_25);
+    if (step_class_of(band) != StepClass::khz_5_or_6_25) return false;
+    const StepClass step_class = tuning_step_class(tx_mhz, rx_mhz, band);
+    return !is_on_step(tx_mhz, step_class) || !is_on_step(rx_mhz, step_class);
 }
 
 text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, Direction direction,
@@ -167,6 +179,11 @@ text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, D
     if (!is_in_range(mhz, band, direction, limits)) return text::refuse("Frequency out of range.");
     if (!is_on_raster(mhz, step_class)) return text::refuse("Invalid channel spacing.");
     return check_codable(mhz, band);
+}
+
+bool is_in_band(double mhz, BandCode band, Direction direction) {
+    return is_in_range(mhz, band, direction, Limits::normal) ||
+           is_in_range(mhz, band, direction, Limits::widened);
 }
 
 }  // namespace model

@@ -54,10 +54,17 @@ double get_channel_spacing(StepClass step_class);
 
 bool is_multiple_of(double value, double step);
 
-// Where a band has two spacings, the synthesizer still has one step for both directions.
+// The one step on which the synthesizer tunes both frequencies of a channel. Where a band has two
+// spacings, that is 5 kHz when both lie on it, else 6.25 kHz. No frequency, 0.0, lies on each.
+StepClass tuning_step_class(double tx_mhz, double rx_mhz, BandCode band);
+
+// Whether one of the frequencies is off the step that the synthesizer would take for both.
 bool lie_on_two_spacings(double tx_mhz, double rx_mhz, BandCode band);
 
 text::Verdict check_frequency(double mhz, BandCode band, StepClass step_class, Direction direction,
                               Limits limits);
+
+// Whether a field for the direction takes the frequency, left with Ctrl-E or with another key.
+bool is_in_band(double mhz, BandCode band, Direction direction);
 
 }  // namespace model

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/counts.h"
+#include "platform/files.h"
 #include "text/strings.h"
 
 namespace model {
@@ -17,6 +18,10 @@ WorkingChannel blank_channel() {
     return channel;
 }
 
+bool is_in_use(const WorkingChannel& channel) {
+    return channel.tx_mhz > 0.0 || channel.rx_mhz > 0.0;
+}
+
 }  // namespace
 
 void clear_working_frequency_set(FrequencySetFile& set, const Personality& personality) {
@@ -27,15 +32,22 @@ void clear_working_frequency_set(FrequencySetFile& set, const Personality& perso
 }
 
 std::size_t count_working_channels(const FrequencySetFile& set) {
-    return count_through_last(set.working_channels, [](const WorkingChannel& channel) {
-        return channel.tx_mhz > 0.0 || channel.rx_mhz > 0.0;
-    });
+    return count_through_last(set.working_channels, is_in_use);
 }
 
-void insert_channel(FrequencySetFile& set, std::size_t index) {
+bool is_blank_channel(const WorkingChannel& channel) {
+    return platform::bytes_of(channel) == platform::bytes_of(blank_channel());
+}
+
+text::Verdict insert_channel(FrequencySetFile& set, std::size_t index) {
+    if (is_in_use(set.working_channels.back())) {
+        return text::refuse(
+            text::format("Cannot insert, channel %zu is in use.", FREQUENCY_SET_CHANNELS));
+    }
     const auto moving = std::span{set.working_channels}.subspan(index);
     std::shift_right(moving.begin(), moving.end(), 1);
     moving.front() = blank_channel();
+    return text::accept();
 }
 
 void remove_channel(FrequencySetFile& set, std::size_t index) {
@@ -54,6 +66,14 @@ text::Verdict validate_frequency_set(const FrequencySetFile& set) {
         }
         if (channel.tone1_hz == 0 && channel.tone2_hz != 0) {
             return text::refuse(text::format("Channel %zu must have a valid Tone1.", number));
+        }
+        // A proposed Rx has not been checked unless the cursor left it.
+        if (channel.tx_mhz > 0.0 &&
+            !is_in_band(channel.tx_mhz, set.band_code, Direction::transmit)) {
+            return text::refuse(text::format("Channel %zu TX frequency out of range.", number));
+        }
+        if (!is_in_band(channel.rx_mhz, set.band_code, Direction::receive)) {
+            return text::refuse(text::format("Channel %zu RX frequency out of range.", number));
         }
         if (lie_on_two_spacings(channel.tx_mhz, channel.rx_mhz, set.band_code)) {
             return text::refuse(

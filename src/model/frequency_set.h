@@ -57,8 +57,12 @@ void clear_working_frequency_set(FrequencySetFile& set, const Personality& perso
 // Up to the last channel that has a frequency.
 std::size_t count_working_channels(const FrequencySetFile& set);
 
-// The channels behind the index move; an insertion drops the 32nd.
-void insert_channel(FrequencySetFile& set, std::size_t index);
+// As a new set and an insertion leave it.
+bool is_blank_channel(const WorkingChannel& channel);
+
+// The channels behind the index move. An insertion is refused while the 32nd is in use, as it
+// would drop it.
+[[nodiscard]] text::Verdict insert_channel(FrequencySetFile& set, std::size_t index);
 void remove_channel(FrequencySetFile& set, std::size_t index);
 
 text::Verdict validate_frequency_set(const FrequencySetFile& set);

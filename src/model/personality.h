@@ -130,6 +130,11 @@ struct TonegateEntry {
     void set_rx(Tonegate tonegate) {
         tonegate.put(tonegate_rx, tonegate_flags[tonegate_rx_digital]);
     }
+    // Beside an Rx that is flagged digital, with a code or without one, the radio has STE on
+    // whatever the entry's own flag says.
+    bool sends_ste() const {
+        return tonegate_flags[tonegate_rx_digital] || tonegate_flags[tonegate_ste];
+    }
 };
 static_assert(sizeof(TonegateEntry) == TONEGATE_ENTRY_SIZE);
 

@@ -67,7 +67,7 @@ void build_tonegate_tx_codes(RadioImage& image, const Personality& personality,
         const auto code = encode_tonegate(entry.tx(), Direction::transmit, target);
         TonegateTxCodeRecord record{.tx_tone_code = code.byte, .tx_code_flags = {}};
         auto& flags = record.tx_code_flags;
-        flags[entry_ste_off] = !entry.rx().digital && !entry.tonegate_flags[tonegate_ste];
+        flags[entry_ste_off] = !entry.sends_ste();
         flags[tx_index_bit_4] = code.index_bit_4;
         flags[tx_half_step] = code.half_step;
         flags[tx_code_digital] = code.digital;

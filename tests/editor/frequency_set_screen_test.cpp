@@ -19,6 +19,12 @@ protected:
         edit_frequency_set_file(editor, "");
     }
 
+    // As "Detail" does, with room for every channel. The script must leave.
+    void edit_in_place(const FrequencySetFile& set) {
+        editor.working_set = set;
+        edit_frequency_set_in_place(editor, [](std::size_t) { return text::accept(); });
+    }
+
     const WorkingChannel& first = editor.working_set.working_channels[0];
 };
 
@@ -87,14 +93,20 @@ TEST_F(FrequencySetScreen, EachColumnHasItsOwnCheck) {
 }
 
 TEST_F(FrequencySetScreen, InsertAndRemoveActAtTheCursorOnEveryPageAndKeepTheEdits) {
+    auto with_room = full_set();
+    with_room.working_channels[31] = frequency_set(0).working_channels[31];
+    using Change = void (*)(FrequencySetFile&, std::size_t);
+    const std::pair<const char*, Change> changes[] = {
+        {"<F2>",
+         [](FrequencySetFile& set, std::size_t index) { EXPECT_TRUE(insert_channel(set, index)); }},
+        {"<F3>", &remove_channel}};
     for (std::size_t page = 0; page < 4; ++page) {
-        for (const auto& [key, change] :
-             {std::pair{"<F2>", &insert_channel}, {"<F3>", &remove_channel}}) {
-            auto expected = full_set();
+        for (const auto& [key, change] : changes) {
+            auto expected = with_room;
             expected.working_channels[8 * page].channel_name = "FIRE";
             change(expected, 8 * page + 2);
             terminal.type(text::format("<PgDn*%zu>fire<Down*2>%s", page, key));
-            edit(full_set());
+            edit(with_room);
             // A blank channel loses its STE when it comes into view.
             for (auto* set : {&expected, &editor.working_set}) {
                 for (auto& channel : set->working_channels)
@@ -103,6 +115,13 @@ TEST_F(FrequencySetScreen, InsertAndRemoveActAtTheCursorOnEveryPageAndKeepTheEdi
             EXPECT_TRUE(same_record(editor.working_set, expected)) << page << key;
         }
     }
+}
+
+TEST_F(FrequencySetScreen, InsertIsRefusedWhileChannel32IsInUse) {
+    terminal.type("<Down*2><F2>").dismiss("Cannot insert, channel 32 is in use.");
+    terminal.expect_at({12, 3}, "3  CH3").type("<PgDn*3>").expect_at({17, 3}, "32 CH32");
+    edit(full_set());
+    EXPECT_TRUE(same_record(editor.working_set, full_set()));
 }
 
 TEST_F(FrequencySetScreen, TheFourthPageIsTheLast) {
@@ -175,6 +194,30 @@ TEST_F(FrequencySetScreen, At800MhzTheProposedRxLies45MhzHigher) {
     edit(frequency_set(0, 0.0, BAND_800_MHZ));
 }
 
+// As they come from a radio or from a file: STE off beside a digital code, and on without any
+// tonegate, which the radio heeds with custom option 1.
+TEST_F(FrequencySetScreen, PassingTheChannelsChangesNoBitOfThem) {
+    auto set = frequency_set(3);
+    auto& channels = set.working_channels;
+    channels[0].tx_tonegate_text = "100.0";
+    channels[0].rx_tonegate_text = "023";
+    channels[0].channel_flags[ste_enabled] = false;
+    channels[2].tx_tonegate_text = "023";
+    channels[2].channel_flags[ste_enabled] = false;
+    auto expected = set;
+    // A new channel is made in a blank row, and it has no tonegate yet.
+    for (auto& blank : std::span{expected.working_channels}.subspan(3, 5)) {
+        blank.channel_flags[ste_enabled] = false;
+    }
+    expected.working_channels[3].tx_mhz = expected.working_channels[3].rx_mhz = 155.075;
+
+    terminal.expect_at({10, 33}, "100.0 023   Off").expect_at({11, 33}, "            On ");
+    terminal.type("<Enter*33>").expect_cursor({13, 6}).expect_at({12, 33}, "023         Off");
+    terminal.type("<Enter>155.075<Enter>").expect_at({13, 45}, "Off");
+    edit(set);
+    EXPECT_TRUE(same_record(editor.working_set, expected));
+}
+
 TEST_F(FrequencySetScreen, SteFollowsTheTonegates) {
     terminal.type("<Enter*3>100.0<Enter>").expect_at({10, 33}, "100.0 100.0 On ");
     terminal.type("<Enter><Tab>").expect_at({10, 45}, "Off");
@@ -194,6 +237,22 @@ TEST_F(FrequencySetScreen, PassingATxTonegateLeavesAnEmptyRxAlone) {
     terminal.type("<Enter*4>").expect_at({10, 33}, "100.0      ");
     terminal.type("<Left>103.5<Enter>").expect_at({10, 33}, "103.5 103.5");
     edit(set);
+}
+
+TEST_F(FrequencySetScreen, AProposedRxOutsideTheBandIsRefusedWithTheSet) {
+    terminal.type("<Enter>824.5<Down>").expect_at({10, 15}, "824.5    824.5");
+    terminal.type("<F10>").dismiss("Channel 1 RX frequency out of range.");
+    terminal.type("<Enter*2><Ctrl-X>869.5<F10>");
+    edit_in_place(frequency_set(0, 0.0, BAND_800_MHZ));
+    EXPECT_EQ(first.rx_mhz, 869.5);
+}
+
+// 858.2375 MHz is a whole number of 6.25 kHz steps, which its quotient misses by a hair.
+TEST_F(FrequencySetScreen, AChannelOnTheOneSpacingOfItsBandCanBeLeft) {
+    auto set = frequency_set(2, 858.2375, BAND_800_MHZ);
+    set.working_channels[1].tx_mhz = 851.0125;
+    terminal.expect_at({10, 15}, "858.2375 858.2375").type("<F10>");
+    edit_in_place(set);
 }
 
 TEST_F(FrequencySetScreen, SignallingTonesAreChecked) {

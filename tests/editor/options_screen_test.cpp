@@ -181,8 +181,35 @@ TEST_F(OptionsScreen, TonegateTableStoresWhatTheScreenShows) {
     EXPECT_EQ(personality.tonegate_count, 14);
     EXPECT_EQ(table[0].tx(), (Tonegate{719, false}));
     EXPECT_EQ(table[0].rx(), (Tonegate{0, false})) << "or the radio would get STE on";
-    EXPECT_EQ(table[1].tonegate_flags.bits, 0x06);
+    EXPECT_EQ(table[1].tonegate_flags.bits, 0x00) << "only passed";
     EXPECT_EQ(table[13].rx(), (Tonegate{23, true}));
+}
+
+// As some files hold them, and as a radio gives them.
+TEST_F(OptionsScreen, PassingTheTonegateTableChangesNothingThatIsSent) {
+    auto& table = personality.tonegate_table;
+    table[0].set_tx({1000});
+    table[0].set_rx({0, true});  // STE is on in the radio, whatever its flag says
+    table[1].set_tx({23, true});
+    table[1].set_rx({1000});  // STE off beside a digital code
+    table[3].set_tx({1000});
+    table[3].tonegate_flags[tonegate_ste] = true;
+    personality.tonegate_count = 4;
+    const auto found = personality.tonegate_table;
+
+    terminal.type("<F2>")
+        .expect_at({11, 22}, "    100.0       Y")
+        .expect_at({11, 43}, "    023   100.0 N");
+    terminal.expect_at({12, 22}, std::string(16, ' ') + "N")
+        .expect_at({12, 43}, "    100.0       Y");
+    terminal.type("<Enter*60><F10>");
+    edit();
+    EXPECT_TRUE(same_record(table, found));
+
+    terminal.type("<F2><Enter*3><Tab>").expect_at({11, 22}, "    100.0       N").type("<F10>");
+    edit();
+    EXPECT_EQ(table[0].rx(), (Tonegate{0, false})) << "so that the radio has STE off";
+    EXPECT_FALSE(table[0].tonegate_flags[tonegate_ste]);
 }
 
 TEST_F(OptionsScreen, ANewTxTonegateOfTheTableLeavesAnExistingRxAlone) {

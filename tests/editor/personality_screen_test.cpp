@@ -235,6 +235,21 @@ TEST_F(PersonalityScreen, DetailCanBeLeftAsItWasFound) {
     EXPECT_EQ(personality.modes[1].first_channel, 481);
 }
 
+// As a radio gives them: STE off beside a digital code, and on without any tonegate.
+TEST_F(PersonalityScreen, DetailLeftWithoutTypingChangesNoBit) {
+    fill_modes(1, 3);
+    auto& pool = personality.channel_pool;
+    pool[0].set_tx({1000});
+    pool[0].set_rx({23, true});
+    pool[0].channel_flags[ste_enabled] = false;
+    pool[2].set_tx({23, true});
+    pool[2].channel_flags[ste_enabled] = false;
+    const auto found = personality;
+    terminal.type("<Enter><F1><Enter*33><F10>").expect("Control Unit Personality");
+    edit();
+    EXPECT_TRUE(same_record(personality, found));
+}
+
 TEST_F(PersonalityScreen, DetailChecksTheWholeSet) {
     fill_modes(1, 1);
     terminal.type("<Enter><F1><F3><F10>").dismiss("Frequency sets must have at least one channel.");

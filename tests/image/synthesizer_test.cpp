@@ -40,19 +40,45 @@ TEST(Synthesizer, HasTheStepAndIntermediateFrequencyOfEachRadio) {
     }
 }
 
+bool is_on_a_raster_of(double mhz, BandCode band) {
+    const auto on = [hz = std::lround(mhz * 1e6)](int step) { return hz % step == 0; };
+    return band <= 5 ? on(5000) : band <= 8 ? on(5000) || on(6250) : on(12500);
+}
+
+// Every frequency that a band's codes give, up to 10 MHz above its range.
+template <class Check>
+void for_each_code(BandCode band, Check check) {
+    const double top = get_band_limits(band, receive)[0].high + 10.0;
+    for (FrequencyCode code = 1; decode_channel_frequency(code, band) <= top; ++code) {
+        check(decode_channel_frequency(code, band));
+    }
+}
+
 TEST(Synthesizer, TunesEveryFrequencyOnItsBandsRastersAndNoOther) {
     for (BandCode band = 1; band <= 20; ++band) {
-        const double top = get_band_limits(band, receive)[0].high + 10.0;
-        for (FrequencyCode code = 1; decode_channel_frequency(code, band) <= top; ++code) {
-            const double mhz = decode_channel_frequency(code, band);
-            const auto on = [hz = std::lround(mhz * 1e6)](int step) { return hz % step == 0; };
-            const bool is_channel = band <= 5   ? on(5000)
-                                    : band <= 8 ? on(5000) || on(6250)
-                                                : on(12500);
+        for_each_code(band, [band](double mhz) {
             for (const auto type : RADIO_TYPES) {
-                ASSERT_EQ(can_tune(mhz, mhz, {type, band}), is_channel) << mhz;
+                ASSERT_EQ(can_tune(mhz, mhz, {type, band}), is_on_a_raster_of(mhz, band)) << mhz;
             }
-        }
+        });
+    }
+}
+
+TEST(Synthesizer, TheSetCheckRefusesJustTheChannelsThatItWouldMiss) {
+    for (BandCode band = 1; band <= 20; ++band) {
+        const double lowest = get_band_limits(band, receive)[0].low;
+        const Target target{vortn, band};
+        for_each_code(band, [&](double mhz) {
+            if (!is_on_a_raster_of(mhz, band)) return;
+            for (const double other : {0.0, lowest, lowest + 0.005, lowest + 0.00625}) {
+                if (!can_tune(other, other, target)) continue;  // no channel of this band
+                for (const auto& [tx_mhz, rx_mhz] : {std::pair{mhz, other}, {other, mhz}}) {
+                    ASSERT_EQ(lie_on_two_spacings(tx_mhz, rx_mhz, band),
+                              !can_tune(tx_mhz, rx_mhz, target))
+                        << tx_mhz << " and " << rx_mhz << " in band " << +band;
+                }
+            }
+        });
     }
 }
 
