@@ -103,10 +103,9 @@ std::string print_tonegate_table(const Personality& personality) {
     out += "\n          " + std::string(22, '_');
     if (personality.tonegate_count == 0) out += "\n\n          (NONE)";
     for (int number = 0; const auto& entry : tonegates_of(personality)) {
-        out +=
-            format("\n      %-2d  %-3s  %-5s  %-5s  %-3s", ++number,
-                   printable(entry.tonegate_id).c_str(), tonegate_text(entry.tx()).c_str(),
-                   tonegate_text(entry.rx()).c_str(), yes_no(entry.tonegate_flags[tonegate_ste]));
+        out += format("\n      %-2d  %-3s  %-5s  %-5s  %-3s", ++number,
+                      printable(entry.tonegate_id).c_str(), tonegate_text(entry.tx()).c_str(),
+                      tonegate_text(entry.rx()).c_str(), yes_no(entry.sends_ste()));
     }
     return out + "\n";
 }

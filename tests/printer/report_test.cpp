@@ -402,6 +402,13 @@ TEST(Report, ShowsTheRarerValuesAndLeavesUnknownOnesBlank) {
     }
 }
 
+// Beside an Rx that is flagged digital, as clearing both texts leaves it, the radio has STE on
+// whatever the entry's own flag says; the report says what the radio gets, as the screen does.
+TEST(Report, PrintsTheSteThatTheRadioGetsBesideARxFlaggedDigital) {
+    const auto report = system_unit().words(0x4816, {0, 0x02}).report();
+    EXPECT_THAT(report, HasSubstr("      1   PD1  114.8" + std::string(9, ' ') + "Yes"));
+}
+
 TEST(Report, ShowsAControlByteOfAnyTextAsAQuestionMark) {
     auto file = system_unit();
     file.text(mode(0), "\x1B[7mINV\a").text(mode(1) + 0x0D, "CO\tNTY").text(channel(1), "F\r");
