@@ -18,10 +18,9 @@ public:
         rx_ = unpack_tonegate(entry.rx());
         accepted_tx_ = tx_;
         accepted_rx_ = rx_;
-        // Where STE can be chosen, the screen shows what the radio gets: on, beside an Rx that
-        // is flagged digital without a code, as some files hold an empty one.
-        const bool can_choose = can_choose_ste(tx_.view(), rx_.view());
-        ste_[tonegate_ste] = can_choose ? entry.sends_ste() : entry.tonegate_flags[tonegate_ste];
+        // The screen shows what the radio gets: on beside an Rx that is flagged digital, also
+        // without a code, as some files hold an empty one.
+        ste_[tonegate_ste] = entry.shows_ste();
         found_ste_ = ste_[tonegate_ste];
     }
 

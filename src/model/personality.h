@@ -135,6 +135,12 @@ struct TonegateEntry {
     bool sends_ste() const {
         return tonegate_flags[tonegate_rx_digital] || tonegate_flags[tonegate_ste];
     }
+    // What the table and the report show: what the radio gets, but for an unused entry, whose
+    // STE means nothing and keeps the flag that clearing it left.
+    bool shows_ste() const {
+        const bool is_unused = tonegate_tx == 0 && tonegate_rx == 0;
+        return is_unused ? tonegate_flags[tonegate_ste] : sends_ste();
+    }
 };
 static_assert(sizeof(TonegateEntry) == TONEGATE_ENTRY_SIZE);
 

@@ -105,7 +105,7 @@ std::string print_tonegate_table(const Personality& personality) {
     for (int number = 0; const auto& entry : tonegates_of(personality)) {
         out += format("\n      %-2d  %-3s  %-5s  %-5s  %-3s", ++number,
                       printable(entry.tonegate_id).c_str(), tonegate_text(entry.tx()).c_str(),
-                      tonegate_text(entry.rx()).c_str(), yes_no(entry.sends_ste()));
+                      tonegate_text(entry.rx()).c_str(), yes_no(entry.shows_ste()));
     }
     return out + "\n";
 }

@@ -194,15 +194,18 @@ TEST_F(OptionsScreen, PassingTheTonegateTableChangesNothingThatIsSent) {
     table[1].set_rx({1000});  // STE off beside a digital code
     table[3].set_tx({1000});
     table[3].tonegate_flags[tonegate_ste] = true;
-    personality.tonegate_count = 4;
+    table[4].set_tx({23, true});
+    table[4].set_rx({23, true});  // STE on in the radio beside a digital Rx, though its flag is off
+    personality.tonegate_count = 5;
     const auto found = personality.tonegate_table;
 
     terminal.type("<F2>")
         .expect_at({11, 22}, "    100.0       Y")
         .expect_at({11, 43}, "    023   100.0 N");
     terminal.expect_at({12, 22}, std::string(16, ' ') + "N")
-        .expect_at({12, 43}, "    100.0       Y");
-    terminal.type("<Enter*60><F10>");
+        .expect_at({12, 43}, "    100.0       Y")
+        .expect_at({13, 22}, "    023   023   Y");
+    terminal.type("<Enter*75><F10>");
     edit();
     EXPECT_TRUE(same_record(table, found));
 

@@ -1055,7 +1055,10 @@ Personality car() {
         entry.set_tx(tx);
         entry.set_rx(rx);
     }
-    personality.tonegate_table[0].tonegate_flags[tonegate_ste] = true;
+    // As the table leaves them: STE on beside a digital code.
+    for (const std::size_t index : {0, 1, 13}) {
+        personality.tonegate_table[index].tonegate_flags[tonegate_ste] = true;
+    }
     personality.tonegate_count = 14;
 
     for (auto& row : {&personality.siren_lights[0], &personality.siren_lights[9]}) {
