@@ -33,8 +33,10 @@ std::optional<fs::path> follow_links(fs::path path) {
     return std::nullopt;
 }
 
+// A pipe that nobody reads is refused at once, and a device that stops taking bytes is given up
+// on, as a printer is.
 WriteStatus write_in_place(const fs::path& path, std::string_view bytes) {
-    auto file = Descriptor::open(path, O_WRONLY);
+    auto file = Descriptor::open(path, O_WRONLY | O_NONBLOCK);
     if (!file) return WriteStatus::cannot_open;
     return file.write_all(bytes) && file.close() ? WriteStatus::done : WriteStatus::disk_full;
 }

@@ -75,7 +75,8 @@ std::string_view bytes_of(const Record& record) {
 enum class WriteStatus { done, cannot_open, disk_full };
 
 // Replaces the file whole or not at all. The file keeps its host name and mode, a symbolic link is
-// followed, a read-only file is refused, and a device or a pipe is written in place.
+// followed, a read-only file is refused, and a device or a pipe is written in place. No write waits
+// for ever: not for a reader of the pipe, nor for a device that stops taking bytes.
 WriteStatus replace_file(const Path& path, std::string_view bytes);
 
 [[nodiscard]] bool write_standard_output(std::string_view bytes);

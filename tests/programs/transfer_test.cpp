@@ -1,5 +1,6 @@
 // The writer and the reader as a shell starts them.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/files.h"
 #include "support/samples.h"
@@ -56,6 +57,17 @@ TEST_F(TransferPrograms, NameARefusedDeviceAfterTheScreenHasEnded) {
     EXPECT_EQ(reader.wait_for_exit(), 1);
     EXPECT_THAT(reader.screen(), testing::HasSubstr("/dev/null: "));
     EXPECT_FALSE(fs::exists(sandbox.start / "new.740"));
+}
+
+// The image is not stored, and the radio is still let go.
+TEST_F(TransferPrograms, ReaderDoesNotWaitForAPipeThatNobodyReads) {
+    const TestRadio radio;
+    sandbox.configure("COM1", radio.device());
+    ASSERT_EQ(::mkfifo((sandbox.start / "pipe").c_str(), 0600), 0);
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"pipe", "/H"}, sandbox.start};
+    reader.wait_for("File exists.").type("y").wait_for("Could not open file").type("<Enter>");
+    EXPECT_EQ(reader.wait_for_exit(), 1);
+    EXPECT_EQ(radio.commands(), "U G2 GA G9");
 }
 
 TEST_F(TransferPrograms, GiveAUsageLineWithoutAFile) {
