@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/drives.h"
+#include "platform/fatal_signals.h"
 
 namespace platform {
 
@@ -85,7 +86,7 @@ WriteStatus replace_file(const Path& path, std::string_view bytes);
 bool delete_file(const Path& path);
 
 // An empty file under a name that no other file had, and that no dialog accepts. It is deleted at
-// the end of the scope.
+// the end of the scope, and also when the program ends at once.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& directory);
@@ -104,6 +105,7 @@ public:
 private:
     std::string name_;
     std::string path_;
+    FileToRemove removal_;
     bool exists_ = false;
 };
 

@@ -15,7 +15,8 @@ struct ProgramResult {
     bool succeeded() const { return !start_error && exit_code == 0; }
 };
 
-// NAME.EXE is the host file NAME. It is started directly, never through a shell.
+// NAME.EXE is the host file NAME. It is started directly, never through a shell. Should this
+// program end at once meanwhile, it ends the other first, and waits for it.
 ProgramResult run_program(std::string dos_path, std::vector<std::string> arguments);
 
 }  // namespace platform
