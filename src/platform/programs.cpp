@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view PROGRAM_EXTENSION = ".EXE";
-constexpr int KILLED = -1;
 
 class IgnoredSignal {
 public:
@@ -58,12 +57,16 @@ private:
     posix_spawnattr_t attributes_{};
 };
 
-int wait_for_exit(pid_t child) {
+// One whose end cannot be learnt may not have finished either.
+ProgramResult wait_for_end(pid_t child) {
+    const ProgramResult cut_short{
+        .start_error = std::nullopt, .exit_code = 0, .was_cut_short = true};
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return KILLED;
+        if (errno != EINTR) return cut_short;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : KILLED;
+    if (!WIFEXITED(status)) return cut_short;
+    return {.start_error = std::nullopt, .exit_code = WEXITSTATUS(status)};
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ ProgramResult run_program(std::string dos_path, std::vector<std::string> argumen
         if (error != 0) return {.start_error = std::errc{error}, .exit_code = 0};
         companion.emplace(child);
     }
-    return {.start_error = std::nullopt, .exit_code = wait_for_exit(child)};
+    return wait_for_end(child);
 }
 
 }  // namespace platform

@@ -10,9 +10,10 @@ namespace platform {
 
 struct ProgramResult {
     std::optional<std::errc> start_error;
-    int exit_code;  // of a program that was started
+    int exit_code;               // of a program that was started and came to its end
+    bool was_cut_short = false;  // by a signal: a crash, or someone ended it
 
-    bool succeeded() const { return !start_error && exit_code == 0; }
+    bool succeeded() const { return !start_error && !was_cut_short && exit_code == 0; }
 };
 
 // NAME.EXE is the host file NAME. It is started directly, never through a shell. Should this

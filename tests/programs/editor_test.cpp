@@ -123,6 +123,7 @@ TEST_F(EditorProgram, CtrlCWhileACompanionRunsSparesTheEditor) {
     start();
     for (const char* key : {"\003", "\034"}) {  // Ctrl-C and Ctrl-Backslash
         program->type("<F6>new<F1>").wait_for("Companion runs").send(key);
+        program->wait_for("The radio transfer did not finish.").type("<Enter>");
         wait_for_whole_screen("L0-A");
     }
     leave("<F10>");
