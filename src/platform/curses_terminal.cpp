@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "platform/fatal_signals.h"
 #include "platform/machine.h"
 #include "text/strings.h"
 
@@ -243,35 +244,23 @@ chtype to_line_drawing_set(wchar_t character) {
 
 // ---- Giving the terminal back on a fatal signal ----
 
-constexpr int FATAL_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV,
-                                 SIGBUS, SIGFPE, SIGILL,  SIGUSR1, SIGUSR2, SIGALRM};
-
 // Prepared beforehand, because a signal handler may not call ncurses.
 struct Rescue {
     volatile std::sig_atomic_t armed = 0;
     termios line_settings{};
     std::string sequence;
-    std::array<struct sigaction, NSIG> previous_actions{};
 } rescue;
 
-void on_fatal_signal(int number) {
-    if (rescue.armed != 0) {
-        std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.line_settings);
-    }
-    ::sigaction(number, &rescue.previous_actions[static_cast<std::size_t>(number)], nullptr);
-    ::raise(number);
+void give_terminal_back() {
+    if (rescue.armed == 0) return;
+    std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.line_settings);
 }
 
-void catch_fatal_signals() {
+void prepare_rescue() {
     ::tcgetattr(STDIN_FILENO, &rescue.line_settings);
-    struct sigaction action {};
-    action.sa_handler = on_fatal_signal;
-    for (const int number : FATAL_SIGNALS) {
-        auto& previous = rescue.previous_actions[static_cast<std::size_t>(number)];
-        ::sigaction(number, nullptr, &previous);
-        if (previous.sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
-    }
+    set_terminal_rescue(give_terminal_back);
+    catch_fatal_signals();
 }
 
 // Without terminfo's $<n> delays, which only ncurses' own output understands.
@@ -360,7 +349,7 @@ private:
         if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return false;
         std::setlocale(LC_CTYPE, "");
         is_utf8_ = std::string_view{nl_langinfo(CODESET)} == "UTF-8";
-        catch_fatal_signals();
+        prepare_rescue();
         // The window's true size counts. use_env(FALSE) would also stop ncurses following a resize.
         ::unsetenv("LINES");
         ::unsetenv("COLUMNS");
@@ -394,7 +383,7 @@ private:
     // For the case that no SIGHUP comes: it is ignored, or this is not our controlling terminal.
     [[noreturn]] void end_after_hang_up() {
         stop();
-        std::_Exit(EXIT_FAILURE);
+        end_at_once(EXIT_FAILURE);
     }
 
     void repaint() const {

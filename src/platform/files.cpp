@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/descriptor.h"
+#include "platform/fatal_signals.h"
 #include "text/paths.h"
 #include "text/strings.h"
 
@@ -33,21 +34,30 @@ std::optional<fs::path> follow_links(fs::path path) {
     return std::nullopt;
 }
 
+// A pipe that nobody reads is refused at once, and a device that stops taking bytes is given up
+// on, as a printer is.
 WriteStatus write_in_place(const fs::path& path, std::string_view bytes) {
-    auto file = Descriptor::open(path, O_WRONLY);
+    auto file = Descriptor::open(path, O_WRONLY | O_NONBLOCK);
     if (!file) return WriteStatus::cannot_open;
     return file.write_all(bytes) && file.close() ? WriteStatus::done : WriteStatus::disk_full;
 }
 
+// A file that has just been made, and that goes should the program end at once.
+struct NewFile {
+    Descriptor file;
+    FileToRemove removal;
+};
+
 // Creating the file is what takes the name, so that no other program can take it too. The names
 // are tried in turn while they are taken; nothing when the folder refuses, or leads nowhere.
-Descriptor create_under_new_name(
-    const std::function<std::optional<fs::path>(int attempt)>& path_of) {
+NewFile create_under_new_name(const std::function<std::optional<fs::path>(int attempt)>& path_of) {
     for (int attempt = 0;; ++attempt) {
         const auto path = path_of(attempt);
         if (!path) return {};
+        const FatalSignalsHeld held;  // between making the file and entering it
         auto file = Descriptor::open(*path, O_WRONLY | O_CREAT | O_EXCL);
-        if (file || errno != EEXIST) return file;
+        if (file) return {std::move(file), FileToRemove{*path}};
+        if (errno != EEXIST) return {};
     }
 }
 
@@ -56,10 +66,12 @@ class Draft {
 public:
     explicit Draft(const fs::path& target) : target_{target}, folder_{target.parent_path()} {
         if (folder_.empty()) folder_ = ".";
-        file_ = create_under_new_name([this](int attempt) {
+        auto draft = create_under_new_name([this](int attempt) {
             path_ = folder_ / text::format(".q740-draft-%d-%d", ::getpid(), attempt);
             return std::optional{path_};
         });
+        file_ = std::move(draft.file);
+        removal_ = std::move(draft.removal);
         exists_ = static_cast<bool>(file_);
     }
     Draft(const Draft&) = delete;
@@ -79,6 +91,7 @@ public:
         }
         if (::rename(path_.c_str(), target_.c_str()) != 0) return WriteStatus::cannot_open;
         exists_ = false;
+        removal_.forget();
         if (const auto folder = Descriptor::open(folder_, O_RDONLY)) ::fsync(folder.number());
         return WriteStatus::done;
     }
@@ -98,6 +111,7 @@ private:
     fs::path folder_;
     fs::path path_;
     Descriptor file_;
+    FileToRemove removal_;
     bool exists_ = false;
 };
 
@@ -170,15 +184,18 @@ bool delete_file(const Path& path) {
 }
 
 TemporaryFile::TemporaryFile(const std::string& directory) {
-    exists_ = static_cast<bool>(create_under_new_name([&](int attempt) {
+    auto created = create_under_new_name([&](int attempt) {
         name_ = text::format("~%07d", ::getpid() + attempt);
         path_ = text::join_path(directory, name_);
         return host_path(path_);
-    }));
+    });
+    exists_ = static_cast<bool>(created.file);
+    removal_ = std::move(created.removal);
 }
 
 void TemporaryFile::remove() {
     if (std::exchange(exists_, false)) delete_file(path_);
+    removal_.forget();
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/drives.h"
+#include "platform/fatal_signals.h"
 
 namespace platform {
 
@@ -75,7 +76,8 @@ std::string_view bytes_of(const Record& record) {
 enum class WriteStatus { done, cannot_open, disk_full };
 
 // Replaces the file whole or not at all. The file keeps its host name and mode, a symbolic link is
-// followed, a read-only file is refused, and a device or a pipe is written in place.
+// followed, a read-only file is refused, and a device or a pipe is written in place. No write waits
+// for ever: not for a reader of the pipe, nor for a device that stops taking bytes.
 WriteStatus replace_file(const Path& path, std::string_view bytes);
 
 [[nodiscard]] bool write_standard_output(std::string_view bytes);
@@ -84,7 +86,7 @@ WriteStatus replace_file(const Path& path, std::string_view bytes);
 bool delete_file(const Path& path);
 
 // An empty file under a name that no other file had, and that no dialog accepts. It is deleted at
-// the end of the scope.
+// the end of the scope, and also when the program ends at once.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& directory);
@@ -103,6 +105,7 @@ public:
 private:
     std::string name_;
     std::string path_;
+    FileToRemove removal_;
     bool exists_ = false;
 };
 

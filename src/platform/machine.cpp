@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/drives.h"
+#include "platform/fatal_signals.h"
 #include "platform/files.h"
 #include "text/strings.h"
 
@@ -41,6 +42,7 @@ std::optional<Arguments> start_up(int argc, char** argv) {
     // A write that fails is to be reported like any other, not to kill the program.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    catch_fatal_signals();
 
     std::error_code ignored;
     const auto program = fs::read_symlink("/proc/self/exe", ignored);

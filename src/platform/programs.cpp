@@ -6,15 +6,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "platform/drives.h"
+#include "platform/fatal_signals.h"
 #include "text/strings.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view PROGRAM_EXTENSION = ".EXE";
-constexpr int KILLED = -1;
 
 class IgnoredSignal {
 public:
@@ -32,17 +33,19 @@ private:
     struct sigaction before_ {};
 };
 
-// The companion gets the usual meaning of Ctrl-C and Ctrl-\, which the editor ignores meanwhile.
+// The companion gets the usual meaning of Ctrl-C and Ctrl-\, which the editor ignores meanwhile,
+// and none of the signals that the editor holds back while it starts it.
 class SpawnAttributes {
 public:
-    SpawnAttributes() {
+    explicit SpawnAttributes(const sigset_t& usual_mask) {
         ::posix_spawnattr_init(&attributes_);
         sigset_t defaults{};
         sigemptyset(&defaults);
         sigaddset(&defaults, SIGINT);
         sigaddset(&defaults, SIGQUIT);
         ::posix_spawnattr_setsigdefault(&attributes_, &defaults);
-        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+        ::posix_spawnattr_setsigmask(&attributes_, &usual_mask);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     }
     SpawnAttributes(const SpawnAttributes&) = delete;
     SpawnAttributes& operator=(const SpawnAttributes&) = delete;
@@ -54,12 +57,16 @@ private:
     posix_spawnattr_t attributes_{};
 };
 
-int wait_for_exit(pid_t child) {
+// One whose end cannot be learnt may not have finished either.
+ProgramResult wait_for_end(pid_t child) {
+    const ProgramResult cut_short{
+        .start_error = std::nullopt, .exit_code = 0, .was_cut_short = true};
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return KILLED;
+        if (errno != EINTR) return cut_short;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : KILLED;
+    if (!WIFEXITED(status)) return cut_short;
+    return {.start_error = std::nullopt, .exit_code = WEXITSTATUS(status)};
 }
 
 }  // namespace
@@ -81,12 +88,17 @@ ProgramResult run_program(std::string dos_path, std::vector<std::string> argumen
     // work with it; nor one that comes while the companion is being started.
     const IgnoredSignal interrupt{SIGINT};
     const IgnoredSignal quit{SIGQUIT};
-    const SpawnAttributes attributes;
     pid_t child = 0;
-    const int error =
-        ::posix_spawn(&child, argv.front(), nullptr, attributes.get(), argv.data(), environ);
-    if (error != 0) return {.start_error = std::errc{error}, .exit_code = 0};
-    return {.start_error = std::nullopt, .exit_code = wait_for_exit(child)};
+    std::optional<CompanionToEnd> companion;
+    {
+        const FatalSignalsHeld held;  // so that the companion is never without its entry
+        const SpawnAttributes attributes{held.usual_mask()};
+        const int error =
+            ::posix_spawn(&child, argv.front(), nullptr, attributes.get(), argv.data(), environ);
+        if (error != 0) return {.start_error = std::errc{error}, .exit_code = 0};
+        companion.emplace(child);
+    }
+    return wait_for_end(child);
 }
 
 }  // namespace platform

@@ -181,4 +181,8 @@ void discard_undelivered_bytes(SerialPort port) {
     if (uart.line) uart.line->discard_input();
 }
 
+void set_last_words(SerialPort port, std::string_view bytes) {
+    if (const auto& line = uart_of(port).line) line->set_last_words(bytes);
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/ports.h"
@@ -111,5 +112,9 @@ bool drain_transmitter(SerialPort port);
 
 // Drops the bytes that have arrived and have not raised the handler yet.
 void discard_undelivered_bytes(SerialPort port);
+
+// Bytes that still go out, before the device is given back, should the program end at once; empty
+// for none.
+void set_last_words(SerialPort port, std::string_view bytes);
 
 }  // namespace platform

@@ -47,10 +47,22 @@ termios raw_settings(termios settings, const LineFormat& format) {
     return settings;
 }
 
+void give_line_back(const Descriptor& device, const termios& settings, Time idle_time,
+                    std::string_view last_words, std::chrono::nanoseconds byte_time) {
+    const Time words_begin = std::max(idle_time, now());
+    if (deliver(device, last_words, DRAIN_PATIENCE)) {
+        device.sleep_until(words_begin + static_cast<int>(last_words.size()) * byte_time);
+    } else {
+        ::tcflush(device.number(), TCOFLUSH);  // output that is stuck would hold up the close
+    }
+    ::tcsetattr(device.number(), TCSANOW, &settings);
+}
+
 SerialLine::SerialLine(const std::filesystem::path& device)
     : device_{Descriptor::open(device, O_RDWR | O_NONBLOCK)} {
     if (device_ && ::flock(device_.number(), LOCK_EX | LOCK_NB) == 0 &&
         ::tcgetattr(device_.number(), &found_settings_) == 0) {
+        rescue_ = DeviceToRestore{device_, found_settings_};
         set_format({});
     } else {
         note_refused_device(device);
@@ -59,19 +71,14 @@ SerialLine::SerialLine(const std::filesystem::path& device)
 }
 
 SerialLine::~SerialLine() {
-    if (!is_open()) return;
-    if (empty_queue()) {
-        device_.sleep_until(idle_time());
-    } else {
-        ::tcflush(device_.number(), TCOFLUSH);  // output that is stuck would hold up the close
-    }
-    ::tcsetattr(device_.number(), TCSANOW, &found_settings_);
+    if (is_open()) give_line_back(device_, found_settings_, idle_time());
 }
 
 void SerialLine::set_format(const LineFormat& format) {
     const int parity_bits = format.parity == Parity::none ? 0 : 1;
     const int bits = 1 + format.data_bits + parity_bits + format.stop_bits;
     byte_time_ = std::chrono::nanoseconds{std::chrono::seconds{bits}} / format.baud;
+    rescue_.set_byte_time(byte_time_);
 
     const termios settings = raw_settings(found_settings_, format);
     ::tcsetattr(device_.number(), TCSANOW, &settings);
@@ -88,6 +95,7 @@ bool SerialLine::send(std::uint8_t byte, Time deadline) {
     while (is_open()) {
         if (::write(device_.number(), &byte, 1) == 1) {
             idle_time_ = idle_time() + byte_time_;
+            rescue_.set_idle_time(idle_time_);
             next_read_time_ = {};
             return true;
         }
@@ -126,6 +134,7 @@ Time SerialLine::idle_time() const { return std::max(idle_time_, now()); }
 bool SerialLine::empty_queue() const { return deliver(device_, "", DRAIN_PATIENCE); }
 
 void SerialLine::give_up() {
+    rescue_.forget();
     device_.close();
     idle_time_ = {};
 }

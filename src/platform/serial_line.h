@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/descriptor.h"
+#include "platform/fatal_signals.h"
 #include "platform/serial_hardware.h"
 
 namespace platform {
@@ -19,6 +21,12 @@ namespace platform {
 // The settings found on the device, made raw and given the format, with neither flow control nor
 // a wait for carrier.
 termios raw_settings(termios settings, const LineFormat& format);
+
+// As on a close: the last words, if any, follow all that was handed over before them; once the
+// queue has emptied and the last byte can have left the wire, the device gets its settings back.
+// Output that is stuck is dropped. Safe in a signal handler.
+void give_line_back(const Descriptor& device, const termios& settings, Time idle_time,
+                    std::string_view last_words = {}, std::chrono::nanoseconds byte_time = {});
 
 class SerialLine {
 public:
@@ -47,6 +55,9 @@ public:
 
     void discard_input();
 
+    // Sent before the device is given back, should the program end at once. Empty for none.
+    void set_last_words(std::string_view bytes) const { rescue_.set_last_words(bytes); }
+
     // When the bytes handed over can have left the wire; never earlier than now.
     Time idle_time() const;
 
@@ -56,6 +67,7 @@ private:
 
     Descriptor device_;
     termios found_settings_{};
+    DeviceToRestore rescue_;
     std::chrono::nanoseconds byte_time_{};
     Time idle_time_{};
     Time next_read_time_{};

@@ -84,6 +84,10 @@ void CommPort::flush_receive_ring() {
     if (is_open()) discard_undelivered_bytes(port_);
 }
 
+void CommPort::set_last_words(std::string_view characters) const {
+    if (is_open()) platform::set_last_words(port_, characters);
+}
+
 std::uint8_t CommPort::read(UartRegister uart_register) const { return in(base_ + uart_register); }
 
 void CommPort::write(UartRegister uart_register, std::uint8_t value) const {

@@ -42,6 +42,10 @@ public:
 
     void flush_receive_ring();
 
+    // What still ends the conversation should the program end before it does so itself; empty for
+    // nothing.
+    void set_last_words(std::string_view characters) const;
+
 private:
     bool is_open() const { return base_ != 0; }
     std::uint8_t read(platform::UartRegister uart_register) const;

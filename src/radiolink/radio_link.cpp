@@ -67,10 +67,14 @@ bool RadioLink::verify_radio(std::span<const std::uint8_t> image) {
     return read_image_ga(read_back) == LINK_DONE && std::ranges::equal(image, read_back);
 }
 
-void RadioLink::end_conversation() { port_.send_string(CMD_END_SESSION); }
+void RadioLink::end_conversation() {
+    port_.send_string(CMD_END_SESSION);
+    port_.set_last_words({});
+}
 
 LinkResult RadioLink::begin_conversation() {
     if (!set_line_for_family()) return LINK_BAD_FAMILY;
+    port_.set_last_words(CMD_END_SESSION);  // whatever cuts the program short from here on
     show_message_box("Beginning radio handshake sequence.", MessageKind::stand_by);
     if (!perform_handshake() || !let_line_fall_quiet()) return report_no_contact();
     read_radio_identity();

@@ -24,6 +24,7 @@ constexpr Companion WRITER{"Q7WRITE.EXE", "Cannot execute write"};
 constexpr Companion READER{"Q7READ.EXE", "Cannot execute read"};
 
 constexpr const char* PORT_NOT_SAVED = "The port setting could not be saved.";
+constexpr const char* CUT_SHORT = "The radio transfer did not finish.";
 
 constexpr std::pair<std::errc, const char*> SPAWN_ERROR_TEXTS[] = {
     {std::errc::no_such_file_or_directory, "No such file or directory."},
@@ -52,15 +53,18 @@ Verdict refuse_unsaved_port(Companion companion, WriteStatus status) {
     return refuse(append_spawn_error_text(companion.failure, error), PORT_NOT_SAVED);
 }
 
-// Accepted when it could be started, however it has ended.
+// Accepted when it could be started, however it has ended. It reports on its own screen, unless
+// a signal has ended it before it could.
 Verdict start(Companion companion, const RadioAccess& radio, const std::string& path) {
     if (const auto status = radio.save_com_port(); status != WriteStatus::done) {
         return refuse_unsaved_port(companion, status);
     }
     const auto result =
         run_companion(text::join_path(radio.program_directory, companion.file_name), {path});
-    if (!result.start_error) return text::accept();
-    return refuse(append_spawn_error_text(companion.failure, *result.start_error));
+    if (result.start_error) {
+        return refuse(append_spawn_error_text(companion.failure, *result.start_error));
+    }
+    return result.was_cut_short ? text::accept_with_notice(CUT_SHORT) : text::accept();
 }
 
 // Under the given fields comes the reminder to connect the radio.

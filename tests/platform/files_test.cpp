@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <future>
 
 #include "platform/descriptor.h"
 #include "support/sandbox.h"
@@ -102,6 +103,15 @@ TEST_F(Files, PipeIsWrittenInPlaceAndNotWaitedFor) {
     const auto pipe = sandbox.start / "PIPE";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(check_file_length("PIPE", 50), ReadStatus::wrong_length);
+
+    // Nobody reads it. A write that waits for a reader gets one from the test, so that it ends.
+    auto unread = std::async(std::launch::async, [] { return replace_file("PIPE", "report"); });
+    Descriptor reader_at_last;
+    if (unread.wait_for(std::chrono::seconds{10}) != std::future_status::ready) {
+        reader_at_last = Descriptor::open(pipe, O_RDONLY | O_NONBLOCK);
+        ADD_FAILURE() << "the write waited for a reader";
+    }
+    EXPECT_EQ(unread.get(), WriteStatus::cannot_open);
 
     const auto far_end = Descriptor::open(pipe, O_RDONLY | O_NONBLOCK);
     EXPECT_EQ(replace_file("PIPE", "report"), WriteStatus::done);

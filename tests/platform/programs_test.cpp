@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/sandbox.h"
 
 namespace platform {
@@ -25,9 +27,18 @@ TEST_F(StartingAProgram, HandsOverTheArgumentsUntouchedAndGivesTheExitCode) {
 
 TEST_F(StartingAProgram, OneThatIsKilledHasNotSucceeded) {
     sandbox.install_script("GOOD", "exit 0");
+    sandbox.install_script("FAILED", "exit 1");
     sandbox.install_script("KILLED", "kill -KILL $$");
-    EXPECT_TRUE(run_program(R"(Z:\GOOD.EXE)", {}).succeeded());
-    EXPECT_FALSE(run_program(R"(Z:\KILLED.EXE)", {}).succeeded());
+    sandbox.install_script("ENDED", "kill -TERM $$");
+    const std::tuple<const char*, bool, bool> cases[] = {{R"(Z:\GOOD.EXE)", true, false},
+                                                         {R"(Z:\FAILED.EXE)", false, false},
+                                                         {R"(Z:\KILLED.EXE)", false, true},
+                                                         {R"(Z:\ENDED.EXE)", false, true}};
+    for (const auto& [path, succeeded, cut_short] : cases) {
+        const auto result = run_program(path, {});
+        EXPECT_EQ(result.succeeded(), succeeded) << path;
+        EXPECT_EQ(result.was_cut_short, cut_short) << path;
+    }
 }
 
 TEST_F(StartingAProgram, SaysWhyOneDoesNotStart) {

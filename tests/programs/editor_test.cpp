@@ -1,6 +1,8 @@
 // The editor with its companions, by keyboard on a pseudo-terminal.
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "model/settings.h"
 #include "platform/files.h"
 #include "support/samples.h"
@@ -121,9 +123,33 @@ TEST_F(EditorProgram, CtrlCWhileACompanionRunsSparesTheEditor) {
     start();
     for (const char* key : {"\003", "\034"}) {  // Ctrl-C and Ctrl-Backslash
         program->type("<F6>new<F1>").wait_for("Companion runs").send(key);
+        program->wait_for("The radio transfer did not finish.").type("<Enter>");
         wait_for_whole_screen("L0-A");
     }
     leave("<F10>");
+}
+
+// Neither the editor nor the writer leaves anything behind, the radio's port included.
+TEST_F(EditorProgram, EndedWhileTheWriterRunsItTakesTheWriterWithIt) {
+    put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
+    for (const bool hang_up : {false, true}) {
+        start();
+        choose_com2();
+        program->type("<F2><F1><F5>")
+            .wait_for("to COM2 and")
+            .type("<F1>")
+            .wait_for("Control Head:");
+        if (hang_up) {
+            EXPECT_THAT(program->hang_up().wait_for_exit(), testing::AnyOf(1, 128 + SIGHUP));
+        } else {
+            EXPECT_EQ(program->signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
+        }
+        EXPECT_EQ(::kill(-program->pid(), 0), -1) << "a program of its session is left";
+        EXPECT_THAT(names_in(sandbox.suite),
+                    testing::ElementsAre("HELP", "Q740", "Q740.OVR", "Q7PRINT", "Q7READ", "Q7WRITE",
+                                         "host.conf"));
+        EXPECT_TRUE(radio.line_settings_are_as_found());
+    }
 }
 
 TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {

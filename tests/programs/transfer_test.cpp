@@ -1,5 +1,8 @@
 // The writer and the reader as a shell starts them.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include <numeric>
 
@@ -79,6 +82,48 @@ TEST_F(TransferPrograms, NameARefusedDeviceAfterTheScreenHasEnded) {
     EXPECT_EQ(reader.wait_for_exit(), 1);
     EXPECT_THAT(reader.screen(), testing::HasSubstr("/dev/null: "));
     EXPECT_FALSE(fs::exists(sandbox.start / "new.740"));
+}
+
+// The radio is left out of its programming session, and the port as they found it.
+TEST_F(TransferPrograms, EndedAtOnceTheyEndTheConversationAndGiveThePortBack) {
+    const TestRadio radio{{.fault = Fault::silent}};
+    sandbox.configure("COM1", radio.device());
+
+    TerminalProgram choosing{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
+    EXPECT_EQ(choosing.wait_for("Control Head:").signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
+    EXPECT_TRUE(radio.line_settings_are_as_found());
+
+    // Without the signal, the hang-up comes as the end of the keyboard.
+    const auto writer_path = (sandbox.suite / "Q7WRITE").string();
+    TerminalProgram deaf{
+        "/bin/sh", {"-c", "trap '' HUP; exec \"$0\" car.740", writer_path}, sandbox.start};
+    EXPECT_EQ(deaf.wait_for("Control Head:").hang_up().wait_for_exit(), 1);
+    EXPECT_EQ(radio.commands(), "");
+    EXPECT_TRUE(radio.line_settings_are_as_found());
+
+    TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
+    writer.wait_for("Control Head:").type("<F1>").wait_for("Beginning radio handshake");
+    EXPECT_EQ(writer.signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
+    EXPECT_THAT(radio.commands(), testing::MatchesRegex("(U )+G9"));
+    EXPECT_TRUE(radio.line_settings_are_as_found());
+
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"new.740"}, sandbox.start};
+    reader.wait_for("Beginning radio handshake").hang_up();
+    EXPECT_THAT(reader.wait_for_exit(), testing::AnyOf(1, 128 + SIGHUP));
+    EXPECT_THAT(radio.commands(), testing::MatchesRegex("(U )+G9 (U )+G9"));
+    EXPECT_TRUE(radio.line_settings_are_as_found());
+    EXPECT_THAT(names_in(sandbox.start), testing::ElementsAre("car.740"));
+}
+
+// The image is not stored, and the radio is still let go.
+TEST_F(TransferPrograms, ReaderDoesNotWaitForAPipeThatNobodyReads) {
+    const TestRadio radio;
+    sandbox.configure("COM1", radio.device());
+    ASSERT_EQ(::mkfifo((sandbox.start / "pipe").c_str(), 0600), 0);
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"pipe", "/H"}, sandbox.start};
+    reader.wait_for("File exists.").type("y").wait_for("Could not open file").type("<Enter>");
+    EXPECT_EQ(reader.wait_for_exit(), 1);
+    EXPECT_EQ(radio.commands(), "U G2 GA G9");
 }
 
 TEST_F(TransferPrograms, GiveAUsageLineWithoutAFile) {

@@ -63,6 +63,19 @@ TEST_F(Companions, FailedStartSaysWhyAndAsksAgainWithTheListsName) {
     EXPECT_EQ(contents_of(log), "C:\\VAN.740");
 }
 
+// Without a word from the companion itself, the radio may be half programmed.
+TEST_F(Companions, TransferEndedBySignalSaysSoAndGoesOnAsAfterTheEnd) {
+    sandbox.install_script("Q7WRITE", "kill -TERM $$");
+    sandbox.install_script("Q7READ", "kill -KILL $$");
+    terminal.type("<F1>").dismiss("The radio transfer did not finish.");
+    terminal.type("<F1>").dismiss("The radio transfer did not finish.");
+    terminal.type("new<F1>").dismiss("The radio transfer did not finish.");
+    program_radio_from_memory("the record", radio);
+    program_radio_from_file("CAR", place, radio);
+    run_read_radio_dialog(place, radio);
+    EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7READ", "Q7WRITE", "host.conf"));
+}
+
 TEST_F(Companions, ReadDialogKeepsTheTypedNameAfterARefusal) {
     terminal.type("a.b<F1>").dismiss("File Name may not contain an extension");
     terminal.type("new<F1>").dismiss("Cannot execute read, No such file or directory.");

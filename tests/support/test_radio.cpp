@@ -50,6 +50,7 @@ struct TestRadio::State {
         // A faulty radio may still be talking when a program has gone, and must not hear itself.
         if (behaviour.fault != Fault::none) settings.c_lflag &= ~tcflag_t{ECHO};
         ::tcsetattr(port, TCSANOW, &settings);
+        ::tcgetattr(port, &settings_as_found);
         thread = std::thread{[this] { run(); }};
     }
 
@@ -205,6 +206,7 @@ struct TestRadio::State {
     const RadioBehaviour behaviour;
     std::atomic<int> line = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     int port = -1;  // held open, so that the line stays up between programs
+    termios settings_as_found{};
     const int alarm = ::eventfd(0, EFD_CLOEXEC);
     std::filesystem::path device;
 
@@ -233,6 +235,14 @@ termios TestRadio::line_settings() const {
     termios settings{};
     ::tcgetattr(state_->port, &settings);
     return settings;
+}
+
+bool TestRadio::line_settings_are_as_found() const {
+    const auto now = line_settings();
+    const auto& found = state_->settings_as_found;
+    return now.c_iflag == found.c_iflag && now.c_oflag == found.c_oflag &&
+           now.c_cflag == found.c_cflag && now.c_lflag == found.c_lflag &&
+           ::cfgetospeed(&now) == ::cfgetospeed(&found) && std::ranges::equal(now.c_cc, found.c_cc);
 }
 
 std::string TestRadio::memory() const {

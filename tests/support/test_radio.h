@@ -47,6 +47,7 @@ public:
 
     // As the port is set just now.
     termios line_settings() const;
+    bool line_settings_are_as_found() const;
 
     std::string memory() const;
     void set_memory(std::string image);

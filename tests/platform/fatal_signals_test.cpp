@@ -1,0 +1,83 @@
+#include "platform/fatal_signals.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <tuple>
+
+#include "platform/files.h"
+#include "platform/programs.h"
+#include "platform/serial_line.h"
+#include "support/sandbox.h"
+#include "support/test_radio.h"
+
+namespace platform {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::ExitedWithCode;
+using testing::KilledBySignal;
+
+// Each case is a program of its own: gtest forks it off and watches it end.
+struct EndedAtOnce : testing::Test {
+    EndedAtOnce() { put_file(car, "old contents"); }
+
+    Sandbox sandbox;
+    const fs::path car = sandbox.start / "car.740";
+};
+
+// The disk fills up while the draft is being written, and its signal brings the end.
+void end_while_replacing(const char* name, void (*end)(int)) {
+    catch_fatal_signals();
+    const TemporaryFile printout{R"(C:\)"};
+    const FullDisk full;
+    std::signal(SIGXFSZ, end);
+    std::ignore = replace_file(name, std::string(1000, 'x'));
+}
+
+TEST_F(EndedAtOnce, LeavesNoFileOfItsOwnAndTheReplacedOneAsItWas) {
+    for (const char* name : {"CAR.740", "NEW.740"}) {
+        EXPECT_EXIT(end_while_replacing(name, [](int) { std::raise(SIGTERM); }),
+                    KilledBySignal(SIGTERM), "");
+        EXPECT_EXIT(end_while_replacing(name, [](int) { end_at_once(EXIT_FAILURE); }),
+                    ExitedWithCode(EXIT_FAILURE), "");
+        EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740")) << name;
+        EXPECT_EQ(contents_of(car), "old contents");
+    }
+}
+
+TEST(EndedAtOnceOnTheLine, SaysItsLastWordsAndGivesTheDeviceBack) {
+    const TestRadio radio;
+    const auto end_on_the_line = [&](std::string_view last_words) {
+        catch_fatal_signals();
+        const SerialLine line{radio.device()};
+        ASSERT_FALSE(radio.line_settings_are_as_found());
+        line.set_last_words("G2");
+        line.set_last_words(last_words);
+        std::raise(SIGTERM);
+    };
+    EXPECT_EXIT(end_on_the_line(""), KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT(end_on_the_line("G9"), KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(radio.commands(), "G9");
+    EXPECT_TRUE(radio.line_settings_are_as_found());
+}
+
+// The companion takes its time to end, and says when it has.
+TEST_F(EndedAtOnce, EndsItsCompanionFirstAndWaitsForIt) {
+    const auto log = sandbox.root / "log";
+    sandbox.install_script("Q7WRITE", "trap \"sleep 0.2; echo ended >" + quoted(log) +
+                                          "; exit\" TERM; kill -TERM $PPID; "
+                                          "for i in $(seq 100); do sleep 0.05; done");
+    EXPECT_EXIT(
+        {
+            catch_fatal_signals();
+            std::ignore = run_program(R"(Z:\Q7WRITE.EXE)", {});
+        },
+        KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(contents_of(log), "ended\n");
+}
+
+}  // namespace
+}  // namespace platform
