@@ -44,8 +44,7 @@ TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName
     auto old = personality_with_modes({1});
     old.option_flags3[lengths_in_ms] = false;
     old.legacy_tone1_length = 25;
-    old.mic_ptt_deviation = old.squelch_level = old.cct_minutes = 0;
-    old.channel_pool[0].channel_flags[cct_enabled] = false;
+    old.mic_ptt_deviation = old.squelch_level = old.cct_minutes = 0;  // its channel has CCT On
     put_file(car, bytes_of(old));
     put_set("OTHER", frequency_set(1));
 
