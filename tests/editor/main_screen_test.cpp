@@ -38,6 +38,13 @@ TEST_F(MainScreen, ChangeRefusesADamagedFile) {
     terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
     run_main_screen(editor);
     EXPECT_EQ(personality.mode_count, 0);
+
+    auto unshowable = personality_with_modes({1});
+    unshowable.display_timeout = 12;  // its field has room for one digit
+    put_file(car, bytes_of(unshowable));
+    terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
+    run_main_screen(editor);
+    EXPECT_EQ(personality.mode_count, 0);
 }
 
 TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName) {
