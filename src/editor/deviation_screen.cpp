@@ -1,4 +1,5 @@
 #include "editor/option_screens.h"
+#include "editor/shared_fields.h"
 #include "ui/form_loop.h"
 
 namespace editor {
@@ -7,7 +8,7 @@ namespace {
 using namespace model;
 using namespace ui;
 
-const auto check_deviation = in_range(1, 16, "Valid range is 1 to 16");
+const auto check_deviation = within(PTT_DEVIATIONS);
 
 FormField deviation(int row, std::uint8_t& setting) {
     return number({row, 32}, 2, setting)

@@ -1,4 +1,5 @@
 #include "editor/option_screens.h"
+#include "editor/shared_fields.h"
 #include "model/defaults.h"
 #include "ui/form_loop.h"
 
@@ -8,8 +9,8 @@ namespace {
 using namespace model;
 using namespace ui;
 
-const auto check_dtmf_length = both(in_range(20, 2540, "Valid range is 20 msec to 2540 msecs"),
-                                    multiple_of(DTMF_UNIT_MS, "Must be in 20 msec intervals"));
+const auto check_dtmf_length =
+    both(within(DTMF_LENGTHS_MS), multiple_of(DTMF_UNIT_MS, "Must be in 20 msec intervals"));
 
 // The word counts 20 ms; the field shows milliseconds.
 Fields length_row(int row, std::string_view caption, std::uint16_t& units, const char* help_file) {

@@ -16,17 +16,16 @@ using namespace ui;
 
 constexpr std::string_view SEND_ON_TEXTS[] = {"Key  ", "Unkey", "Both "};
 
-const auto check_emergency_tone =
-    empty_or_range(250, 3000, "Invalid, Valid tones range 250 - 3000 Hz.");
+const auto check_emergency_tone = empty_or_within(EMERGENCY_TONES_HZ);
 const auto check_emergency_length =
     both(in_range(0, 10200, "Invalid, Valid range is 0 - 10200 Msecs."),
          multiple_of(20, "Invalid, Must be in 20 Msecs increments."));
 const auto check_repeat_count = empty_or_range(1, 255, "Invalid, Valid range is 1 - 255.");
-const auto check_delay_time = empty_or_range(1, 60, "Invalid, Valid range is 1 - 60.");
+const auto check_delay_time = empty_or_within(KORVEX_DELAY_SECONDS);
 
 text::Verdict check_attack_delay(FormField& field, Key key) {
     if (text::leading_integer(field.buffer) == SHORTEST_KORVEX_ATTACK_MS) return text::accept();
-    return both(empty_or_range(50, 5000, "Invalid, Valid range is 50 - 5000 Msecs."),
+    return both(empty_or_within(KORVEX_ATTACK_DELAYS_MS),
                 multiple_of(KORVEX_ATTACK_UNIT_MS, "Invalid, Must be in 100 Msecs increments."))(
         field, key);
 }

@@ -123,7 +123,7 @@ struct RowFields {
                     .check_before_key()
                     .help("r_per15.hlp")
                     .prompt("Enter the Korvex ID.  Valid ID(s) range from 1 to 16383.")
-                    .validator(empty_or_range(1, 16383, "Valid range for Korvex Id is 1 to 16383."))
+                    .validator(empty_or_within(KORVEX_IDS))
                     .shown_when(is_korvex)),
         };
     }

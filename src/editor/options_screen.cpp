@@ -13,9 +13,10 @@ using namespace ui;
 
 constexpr std::string_view ALERT_TONE_TEXTS[] = {"None", "Ramp", "All"};
 
-const auto check_display_timeout = empty_or_range(1, 5, "Ds Timeout must be in the range 1 to 5.");
-const auto check_cct_minutes = empty_or_range(1, 2, "This field will only accept a 1 or 2.");
-const auto check_squelch_level = empty_or_range(1, 16, "Squelch range is 1 to 16.");
+const auto check_display_timeout = empty_or_within(DISPLAY_TIMEOUT_SECONDS);
+// A channel with CCT On always times out, and a fixed squelch has a level.
+const auto check_cct_minutes = within(CCT_MINUTES);
+const auto check_squelch_level = within(SQUELCH_LEVELS);
 
 SoftKeys options_keys(Personality& personality) {
     const auto opening = [&](auto edit) { return [&personality, edit] { edit(personality); }; };

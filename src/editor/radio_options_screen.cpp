@@ -8,8 +8,7 @@ namespace {
 using namespace model;
 using namespace ui;
 
-const auto check_beep_interval =
-    empty_or_range(1, 15, "Invalid beep interval, Valid range is 1 - 15 secs.");
+const auto check_beep_interval = empty_or_within(BEEP_INTERVAL_SECONDS);
 
 Form radio_options_form(Personality& personality) {
     auto& flags1 = personality.option_flags1;

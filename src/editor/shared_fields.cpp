@@ -9,6 +9,14 @@ using namespace ui;
 
 Limits limits_for(Key key) { return key == KEY_LEAVE_FIELD ? Limits::widened : Limits::normal; }
 
+FieldValidator within(const NumberRange& range) {
+    return in_range(range.low, range.high, range.refusal);
+}
+
+FieldValidator empty_or_within(const NumberRange& range) {
+    return empty_or_range(range.low, range.high, range.refusal);
+}
+
 FieldValidator displayable(std::string refusal) {
     return [refusal = std::move(refusal)](const FormField& field, Key) {
         return is_displayable(field.buffer) ? text::accept() : text::refuse(refusal);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/bands.h"
+#include "model/number_ranges.h"
 #include "model/personality.h"
 #include "model/tonegate.h"
 #include "ui/field.h"
@@ -18,6 +19,10 @@ inline bool never() { return false; }
 
 // The limits for a field that is left with this key.
 model::Limits limits_for(ui::Key key);
+
+// A number in the range; an empty field stores 0, which the second also takes.
+ui::FieldValidator within(const model::NumberRange& range);
+ui::FieldValidator empty_or_within(const model::NumberRange& range);
 
 // Refuses a text that the control unit cannot display.
 ui::FieldValidator displayable(std::string refusal);

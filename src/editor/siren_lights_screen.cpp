@@ -8,7 +8,7 @@ namespace {
 using namespace model;
 using namespace ui;
 
-const auto check_siren_type = empty_or_range(0, 5, "Siren range is 0 to 5.");
+const auto check_siren_type = empty_or_within(SIREN_FUNCTIONS);
 
 Fields row_fields(int line, const char* name, SirenLightsRow& row) {
     Fields fields{

@@ -76,8 +76,15 @@ int cct_code_without_transmitter(const Target& target) {
     return control_step_or_cct(target).mask();
 }
 
-int cct_codes_per_minute(const Target& target) {
-    return target.band_class() == BandClass::mhz_800 ? 1 : 2;
+int cct_code_for(int minutes, const Target& target) {
+    const int codes_per_minute = target.band_class() == BandClass::mhz_800 ? 1 : 2;
+    return minutes * codes_per_minute;
+}
+
+std::optional<int> cct_minutes_of(int cct_code, const Target& target) {
+    const int minutes = cct_code / cct_code_for(1, target);
+    if (cct_code_for(minutes, target) != cct_code) return std::nullopt;
+    return minutes;
 }
 
 // A bank holds 16 channels: the first 15 backwards, then the 16th.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "image/synthesizer.h"
@@ -35,10 +36,12 @@ static_assert(sizeof(RadioChannelRecord) == 8);
 PackedChannelSide pack_channel_side(const ChannelSide& side, const Target& target);
 ChannelSide unpack_channel_side(const PackedChannelSide& packed, const Target& target);
 
-// The CCT code of a channel that never times out, of one that cannot transmit, and of the rest.
+// The CCT code of a channel that never times out, of one that cannot transmit, and of one that
+// times out after so many minutes; and the way back, for a code that some minutes give.
 constexpr int CCT_OFF = 0;
 int cct_code_without_transmitter(const Target& target);
-int cct_codes_per_minute(const Target& target);
+int cct_code_for(int minutes, const Target& target);
+std::optional<int> cct_minutes_of(int cct_code, const Target& target);
 
 // The channels of a mode, counted from 0, in the order of their records.
 std::vector<std::size_t> bank_order(std::size_t channel_count);

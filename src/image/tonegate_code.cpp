@@ -94,18 +94,22 @@ TonegateCode encode_tonegate(Tonegate tonegate, Direction direction, const Targe
         .half_step = tone.tone_half_step};
 }
 
-Tonegate decode_tonegate(TonegateCode code, Direction direction, const Target& target) {
+std::optional<Tonegate> decode_tonegate(TonegateCode code, Direction direction,
+                                        const Target& target) {
     if (code.digital) {
-        return {.value = find_tonegate_code_by_octal(with_nibbles_swapped(code.byte),
-                                                     target.code_polarity(direction)),
-                .digital = true};
+        const Tonegate digital{
+            .value = find_tonegate_code_by_octal(with_nibbles_swapped(code.byte),
+                                                 target.code_polarity(direction)),
+            .digital = true};
+        if (digital.value == 0 && code.byte != 0) return std::nullopt;
+        return digital;
     }
     const TonegateToneCode tone{
         .tone_index = INDEX_BIT_4.holding(code.index_bit_4) | BYTE_INDEX.of(code.byte),
         .tone_group = BYTE_GROUP.of(code.byte),
         .tone_half_step = code.half_step};
-    if (tone.tone_index == 0) return {};
-    return {.value = decode_tonegate_tone(tone, direction)};
+    if (tone.tone_index == 0) return Tonegate{};
+    return Tonegate{.value = decode_tonegate_tone(tone, direction)};
 }
 
 }  // namespace image

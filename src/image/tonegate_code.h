@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "image/target.h"
 #include "model/tonegate.h"
@@ -30,10 +31,11 @@ struct TonegateCode {
     bool half_step = false;
 };
 
-// No tonegate is all zero.
+// No tonegate is all zero. A digital code that the table lacks is none on the way there, and
+// nothing on the way back, where it would be lost.
 TonegateCode encode_tonegate(model::Tonegate tonegate, model::Direction direction,
                              const Target& target);
-model::Tonegate decode_tonegate(TonegateCode code, model::Direction direction,
-                                const Target& target);
+std::optional<model::Tonegate> decode_tonegate(TonegateCode code, model::Direction direction,
+                                               const Target& target);
 
 }  // namespace image

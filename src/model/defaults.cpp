@@ -27,14 +27,6 @@ void init_siren_lights(Personality& personality) {
     }
 }
 
-bool has_channel_with_cct(const Personality& personality) {
-    return std::ranges::any_of(personality.modes, [&](const ModeRecord& mode) {
-        return std::ranges::any_of(channels_of(personality, mode), [](const PoolChannel& channel) {
-            return channel.channel_flags[cct_enabled];
-        });
-    });
-}
-
 }  // namespace
 
 void init_new_personality(Personality& personality, const SettingsRecord& settings) {
@@ -85,6 +77,17 @@ void fill_in_dtmf_defaults(Personality& personality) {
     if (personality.dtmf_digit_length == 0) personality.dtmf_digit_length = 5;
 }
 
+void fill_in_defaults(Personality& personality) {
+    fill_in_dtmf_defaults(personality);
+    personality.mic_ptt_deviation =
+        or_default(personality.mic_ptt_deviation, DEFAULT_MIC_PTT_DEVIATION);
+    personality.vrs_ptt_deviation =
+        or_default(personality.vrs_ptt_deviation, DEFAULT_VRS_PTT_DEVIATION);
+    personality.squelch_level = or_default(personality.squelch_level, DEFAULT_SQUELCH_LEVEL);
+    // A radio tells no time when no channel has CCT On.
+    personality.cct_minutes = or_default(personality.cct_minutes, DEFAULT_CCT_MINUTES);
+}
+
 EmergencyLengths emergency_lengths(const Personality& personality) {
     if (personality.option_flags3[lengths_in_ms]) {
         return {.tone1_ms = personality.emergency_tone1_ms,
@@ -116,17 +119,8 @@ std::uint16_t korvex_attack_delay_ms(const Personality& personality) {
 }
 
 void upgrade_personality(Personality& personality) {
-    personality.mic_ptt_deviation =
-        or_default(personality.mic_ptt_deviation, DEFAULT_MIC_PTT_DEVIATION);
-    personality.vrs_ptt_deviation =
-        or_default(personality.vrs_ptt_deviation, DEFAULT_VRS_PTT_DEVIATION);
-    personality.squelch_level = or_default(personality.squelch_level, DEFAULT_SQUELCH_LEVEL);
+    fill_in_defaults(personality);
     set_emergency_lengths(personality, emergency_lengths(personality));
-
-    // Such a radio tells no time, and with 0 a channel that is switched On would never time out.
-    if (!has_channel_with_cct(personality)) {
-        personality.cct_minutes = or_default(personality.cct_minutes, DEFAULT_CCT_MINUTES);
-    }
 }
 
 }  // namespace model

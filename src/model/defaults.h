@@ -24,6 +24,11 @@ void init_mode_record(ModeRecord& mode);
 // Gives each DTMF word that is 0 the value that it stands for.
 void fill_in_dtmf_defaults(Personality& personality);
 
+// As fill_in_dtmf_defaults, and so the deviations, the squelch level and the CCT time, whose fields
+// take no empty value. An older file or a radio may hold such a 0: the screens, the report and the
+// radio all have the default in its place.
+void fill_in_defaults(Personality& personality);
+
 struct EmergencyLengths {
     std::uint16_t tone1_ms;
     std::uint16_t tone2_ms;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bitset>
 
+#include "model/defaults.h"
+#include "model/number_ranges.h"
+
 namespace model {
 namespace {
 
@@ -21,7 +24,61 @@ bool is_frequency(double mhz) { return mhz >= 0.0 && mhz <= HIGHEST_FREQUENCY_MH
 bool is_sound_channel(const WorkingChannel& channel) {
     return channel.channel_name.is_terminated() && channel.tx_tonegate_text.is_terminated() &&
            channel.rx_tonegate_text.is_terminated() && is_frequency(channel.tx_mhz) &&
-           is_frequency(channel.rx_mhz);
+           is_frequency(channel.rx_mhz) &&
+           is_valid_tonegate_text(channel.tx_tonegate_text.view()) &&
+           is_valid_tonegate_text(channel.rx_tonegate_text.view()) &&
+           is_valid_signalling_tone(channel.tone1_hz) && is_valid_signalling_tone(channel.tone2_hz);
+}
+
+// An empty field stores 0, and a 0 that an older file holds stands for a default.
+bool is_zero_or_within(int number, const NumberRange& range) {
+    return number == 0 || range.contains(number);
+}
+
+bool has_options_as_shown(const Personality& personality) {
+    const auto is_dtmf_length = [](std::uint16_t units) {
+        return is_zero_or_within(DTMF_UNIT_MS * units, DTMF_LENGTHS_MS);
+    };
+    const auto is_emergency_tone = [](std::uint16_t hz) {
+        return is_zero_or_within(hz, EMERGENCY_TONES_HZ);
+    };
+    return personality.alert_tone <= AlertTone::all &&
+           is_zero_or_within(personality.cct_minutes, CCT_MINUTES) &&
+           is_zero_or_within(personality.display_timeout, DISPLAY_TIMEOUT_SECONDS) &&
+           is_zero_or_within(personality.squelch_level, SQUELCH_LEVELS) &&
+           is_zero_or_within(personality.vrs_beep_interval, BEEP_INTERVAL_SECONDS) &&
+           is_zero_or_within(personality.mic_ptt_deviation, PTT_DEVIATIONS) &&
+           is_zero_or_within(personality.vrs_ptt_deviation, PTT_DEVIATIONS) &&
+           is_dtmf_length(personality.dtmf_attack_delay) &&
+           is_dtmf_length(personality.dtmf_star_hash_length) &&
+           is_dtmf_length(personality.dtmf_digit_length) &&
+           is_emergency_tone(personality.emergency_tone1_hz) &&
+           is_emergency_tone(personality.emergency_tone2_hz) &&
+           is_zero_or_within(personality.korvex_delay_time, KORVEX_DELAY_SECONDS) &&
+           KORVEX_ATTACK_DELAYS_MS.contains(korvex_attack_delay_ms(personality)) &&
+           personality.korvex_send_on <= SendOn::both &&
+           std::ranges::all_of(personality.siren_lights, [](const SirenLightsRow& row) {
+               return SIREN_FUNCTIONS.contains(static_cast<int>(row.siren_function));
+           });
+}
+
+// A selector has two bits, but only three values.
+bool has_mode_values_as_shown(const ModeRecord& mode) {
+    const ModeSelectors selectors = mode.mode_selectors;
+    const auto is_channel_number = [](std::uint8_t number) {
+        return number <= MAX_CHANNELS_PER_MODE;
+    };
+    return selectors.signalling <= SignallingType::korvex &&
+           selectors.initiation <= InitiationType::by_switch &&
+           selectors.p1_programming <= PriorityProgramming::selected_channel &&
+           selectors.p2_programming <= PriorityProgramming::selected_channel &&
+           is_channel_number(mode.p1_channel) && is_channel_number(mode.p2_channel) &&
+           is_channel_number(mode.home_channel) && is_zero_or_within(mode.korvex_id, KORVEX_IDS);
+}
+
+bool has_channel_values_as_shown(const PoolChannel& channel) {
+    return is_valid_tonegate(channel.tx()) && is_valid_tonegate(channel.rx()) &&
+           is_valid_signalling_tone(channel.tone1_hz) && is_valid_signalling_tone(channel.tone2_hz);
 }
 
 }  // namespace
@@ -42,8 +99,24 @@ bool is_sound_personality(const Personality& personality) {
            has_only_known_functions(personality.scan_keypad);
 }
 
+// Every slot of the modes and of the tonegate table, and every channel of a mode, as the editor
+// shows them all.
+bool holds_values_as_shown(const Personality& personality) {
+    using std::ranges::all_of;
+    const auto has_channels_as_shown = [&](const ModeRecord& mode) {
+        return all_of(channels_of(personality, mode), has_channel_values_as_shown);
+    };
+    const auto has_tonegates_as_shown = [](const TonegateEntry& entry) {
+        return is_valid_tonegate(entry.tx()) && is_valid_tonegate(entry.rx());
+    };
+    return has_options_as_shown(personality) &&
+           all_of(personality.modes, has_mode_values_as_shown) &&
+           all_of(personality.modes, has_channels_as_shown) &&
+           all_of(personality.tonegate_table, has_tonegates_as_shown);
+}
+
 bool is_editable_personality(const Personality& personality) {
-    if (!is_sound_personality(personality)) return false;
+    if (!is_sound_personality(personality) || !holds_values_as_shown(personality)) return false;
     std::bitset<MAX_CHANNELS> owned;
     for (const auto& mode : personality.modes) {
         for (auto entry = mode.run_begin(); entry < mode.run_end(); ++entry) {
@@ -55,7 +128,7 @@ bool is_editable_personality(const Personality& personality) {
 }
 
 bool is_programmable_personality(const Personality& personality) {
-    if (!is_sound_personality(personality)) return false;
+    if (!is_sound_personality(personality) || !holds_values_as_shown(personality)) return false;
     int channels = 0;
     for (const auto& mode : modes_of(personality)) channels += mode.channel_count;
     return channels == personality.pool_channel_count;

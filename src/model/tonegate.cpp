@@ -14,6 +14,9 @@ constexpr Range TONE_RANGE_HZ{67.0, 210.7};
 constexpr Range WIDENED_TONE_RANGE_HZ{50.0, 255.0};
 constexpr double TONE_RESOLUTION_HZ = 0.1;  // a tone is kept in tenths of a hertz
 
+// The radio's divider gives the highest widened tones back as this one.
+constexpr double HIGHEST_TONE_FROM_RADIO_HZ = 255.1;
+
 bool parse_tonegate(std::string& tonegate, Limits limits) {
     std::erase(tonegate, ' ');
     const auto number = text::leading_integer(tonegate);
@@ -72,6 +75,23 @@ Verdict check_signalling_tone_field(std::string_view tone) {
     if (tone.empty()) return accept();
     if (!text::is_whole_number(tone)) return refuse(INVALID_CHARACTER);
     return check_tone_range(text::leading_decimal(tone));
+}
+
+bool is_valid_tonegate(Tonegate tonegate) {
+    if (tonegate.value == 0) return true;
+    if (tonegate.digital) return get_tonegate_octal(tonegate.value) != 0;
+    return Range{WIDENED_TONE_RANGE_HZ.low, HIGHEST_TONE_FROM_RADIO_HZ}.contains(tonegate.hz());
+}
+
+bool is_valid_signalling_tone(std::uint16_t hz) {
+    return hz == 0 || static_cast<bool>(check_tone_range(hz));
+}
+
+bool is_valid_tonegate_text(std::string_view tonegate) {
+    std::string checked{tonegate};
+    if (check_tonegate_field(checked, Limits::widened) && checked == tonegate) return true;
+    const Tonegate packed = pack_tonegate(tonegate);
+    return unpack_tonegate(packed) == tonegate && is_valid_tonegate(packed);
 }
 
 }  // namespace model

@@ -54,4 +54,12 @@ text::Verdict check_tone_range(double hz);
 // An empty text is accepted.
 text::Verdict check_signalling_tone_field(std::string_view tone);
 
+// For what a file or a radio brings: a tonegate that its field takes, or the tone that the radio
+// gives back for one of those; and a signalling tone that its field takes. None passes too.
+bool is_valid_tonegate(Tonegate tonegate);
+bool is_valid_signalling_tone(std::uint16_t hz);
+
+// A frequency set's text must also show what it stands for, as the field would have left it.
+bool is_valid_tonegate_text(std::string_view tonegate);
+
 }  // namespace model

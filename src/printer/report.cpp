@@ -25,7 +25,7 @@ std::string with_dos_line_ends(std::string_view lines) {
 }  // namespace
 
 std::string print_report(model::Personality personality, const std::string& path) {
-    model::fill_in_dtmf_defaults(personality);
+    model::fill_in_defaults(personality);
     auto report = print_report_header(personality, path);
     for (const auto print_section :
          {print_mode_table, print_frequency_sets, print_tonegate_table, print_radio_text,

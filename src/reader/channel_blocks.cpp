@@ -1,6 +1,7 @@
 // The blocks with an entry for each channel.
 #include "image/blocks.h"
 #include "image/channel_record.h"
+#include "model/number_ranges.h"
 #include "reader/decoders.h"
 
 namespace reader {
@@ -15,11 +16,14 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     auto tx = unpack_channel_side(record.tx, target);
     tx.tonegate.half_step = tx.ste_off_or_half_step;
 
+    const auto rx_tonegate = decode_tonegate(rx.tonegate, Direction::receive, target);
+    const auto tx_tonegate = decode_tonegate(tx.tonegate, Direction::transmit, target);
+    if (!rx_tonegate || !tx_tonegate) return false;
     // With the custom option, a receive tone has come from its own table.
     if (rx.tonegate.digital || !personality.custom_options[CUSTOM_OPTION_1]) {
-        channel.set_rx(decode_tonegate(rx.tonegate, Direction::receive, target));
+        channel.set_rx(*rx_tonegate);
     }
-    channel.set_tx(decode_tonegate(tx.tonegate, Direction::transmit, target));
+    channel.set_tx(*tx_tonegate);
     const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
     channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
 
@@ -33,11 +37,14 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     channel.rx_code = encode_channel_frequency(rx_mhz, target.band_code);
     channel.tx_code = encode_channel_frequency(tx_mhz, target.band_code);
 
-    // The personality has one CCT time for all channels; the last that has it on decides.
+    // The personality has one CCT time for all channels, which the radio must get back as it was.
     const int cct_code = tx.step_or_cct;
     if (tx_mhz > 0.0 && cct_code != CCT_OFF && cct_code != cct_code_without_transmitter(target)) {
+        const auto minutes = cct_minutes_of(cct_code, target);
+        if (!minutes || !CCT_MINUTES.contains(*minutes)) return false;
+        if (personality.cct_minutes != 0 && personality.cct_minutes != *minutes) return false;
         channel.channel_flags[cct_enabled] = true;
-        personality.cct_minutes = low_byte(cct_code / cct_codes_per_minute(target));
+        personality.cct_minutes = low_byte(*minutes);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/defaults.h"
+#include "model/soundness.h"
 #include "reader/decoders.h"
 
 namespace reader {
@@ -63,7 +64,7 @@ std::optional<Personality> convert_image_to_personality(const RadioImage& image)
     if (is_read(Block::custom_rx_tones, image, personality)) {
         decode_custom_rx_tone_table(image, personality);
     }
-    decode_tonegate_rx_codes(image, personality, target);
+    if (!decode_tonegate_rx_codes(image, personality, target)) return std::nullopt;
     decode_tonegate_ids(image, personality);
     decode_mode_options(image, personality);
     if (is_read(Block::signalling_tones, image, personality)) {
@@ -73,10 +74,14 @@ std::optional<Personality> convert_image_to_personality(const RadioImage& image)
     if (is_read(Block::korvex_bitmaps, image, personality)) {
         decode_korvex_channel_bitmaps(image, personality);
     }
-    if (!decode_channel_records(image, personality, target)) return std::nullopt;
-    decode_tonegate_tx_codes(image, personality, target);
+    if (!decode_channel_records(image, personality, target) ||
+        !decode_tonegate_tx_codes(image, personality, target)) {
+        return std::nullopt;
+    }
     decode_tonegate_override_bitmap(image, personality);
-    if (!decode_key_lights_block(image, personality)) return std::nullopt;
+    if (!decode_key_lights_block(image, personality) || !holds_values_as_shown(personality)) {
+        return std::nullopt;
+    }
     return personality;
 }
 

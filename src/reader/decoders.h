@@ -13,13 +13,15 @@ using model::Personality;
 
 // unit_blocks.cpp
 Target decode_option_block(const RadioImage& image, Personality& personality);
-void decode_tonegate_rx_codes(const RadioImage& image, Personality& personality,
-                              const Target& target);
+
+// The two are false for a digital code that the table lacks.
+[[nodiscard]] bool decode_tonegate_rx_codes(const RadioImage& image, Personality& personality,
+                                            const Target& target);
 void decode_tonegate_ids(const RadioImage& image, Personality& personality);
 
 // After the receive codes, on which an entry's STE depends.
-void decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
-                              const Target& target);
+[[nodiscard]] bool decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
+                                            const Target& target);
 
 // False for a key code that no radio has.
 [[nodiscard]] bool decode_key_lights_block(const RadioImage& image, Personality& personality);
@@ -36,7 +38,8 @@ void decode_korvex_channel_bitmaps(const RadioImage& image, Personality& persona
 
 // channel_blocks.cpp
 
-// False for a frequency that the band has no code for.
+// False for a frequency that the band has no code for, a digital code that the table lacks, and a
+// CCT code that gives another time than the CCT field's, or than that of another channel.
 [[nodiscard]] bool decode_channel_records(const RadioImage& image, Personality& personality,
                                           const Target& target);
 void decode_custom_rx_tone_table(const RadioImage& image, Personality& personality);

@@ -57,7 +57,7 @@ Target decode_option_block(const RadioImage& image, Personality& personality) {
     return {block.radio_type_index, block.radio_band_code};
 }
 
-void decode_tonegate_rx_codes(const RadioImage& image, Personality& personality,
+bool decode_tonegate_rx_codes(const RadioImage& image, Personality& personality,
                               const Target& target) {
     BlockCursor block{image, Block::tonegate_rx_codes};
     for (auto& entry : tonegates_of(personality)) {
@@ -65,8 +65,11 @@ void decode_tonegate_rx_codes(const RadioImage& image, Personality& personality,
         const TonegateCode code{.byte = record.rx_tone_code,
                                 .digital = record.rx_code_flags[rx_code_digital],
                                 .index_bit_4 = record.rx_code_flags[rx_index_bit_4]};
-        entry.set_rx(decode_tonegate(code, Direction::receive, target));
+        const auto rx = decode_tonegate(code, Direction::receive, target);
+        if (!rx) return false;
+        entry.set_rx(*rx);
     }
+    return true;
 }
 
 void decode_tonegate_ids(const RadioImage& image, Personality& personality) {
@@ -76,7 +79,7 @@ void decode_tonegate_ids(const RadioImage& image, Personality& personality) {
     }
 }
 
-void decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
+bool decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
                               const Target& target) {
     BlockCursor block{image, Block::tonegate_tx_codes};
     for (auto& entry : tonegates_of(personality)) {
@@ -86,9 +89,12 @@ void decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
                                 .digital = flags[tx_code_digital],
                                 .index_bit_4 = flags[tx_index_bit_4],
                                 .half_step = flags[tx_half_step]};
-        entry.set_tx(decode_tonegate(code, Direction::transmit, target));
+        const auto tx = decode_tonegate(code, Direction::transmit, target);
+        if (!tx) return false;
+        entry.set_tx(*tx);
         entry.tonegate_flags[tonegate_ste] = entry.rx().digital || !flags[entry_ste_off];
     }
+    return true;
 }
 
 bool decode_key_lights_block(const RadioImage& image, Personality& personality) {

@@ -12,7 +12,7 @@ using namespace model;
 int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
     if (channel.tx_code == 0) return cct_code_without_transmitter(target);
     if (!channel.channel_flags[cct_enabled]) return CCT_OFF;
-    return personality.cct_minutes * cct_codes_per_minute(target);
+    return cct_code_for(personality.cct_minutes, target);
 }
 
 RadioChannelRecord channel_record(const Personality& personality, const PoolChannel& channel,

@@ -61,7 +61,7 @@ void store_image_checksum(RadioImage& image) {
 }  // namespace
 
 std::optional<RadioImage> convert_personality_to_image(Personality personality, RadioType type) {
-    fill_in_dtmf_defaults(personality);
+    fill_in_defaults(personality);
     const Target target{type, personality.band_code};
     RadioImage image{};
     if (!write_directory(image, personality)) return std::nullopt;

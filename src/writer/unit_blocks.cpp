@@ -95,8 +95,8 @@ void build_option_block(RadioImage& image, const Personality& personality, const
     block.dtmf_timings = {low_byte(personality.dtmf_attack_delay),
                           low_byte(personality.dtmf_star_hash_length),
                           low_byte(personality.dtmf_digit_length)};
-    block.mic_deviation = or_default(personality.mic_ptt_deviation, DEFAULT_MIC_PTT_DEVIATION);
-    block.vrs_deviation = or_default(personality.vrs_ptt_deviation, DEFAULT_VRS_PTT_DEVIATION);
+    block.mic_deviation = personality.mic_ptt_deviation;
+    block.vrs_deviation = personality.vrs_ptt_deviation;
     block.radio_squelch_level = radio_squelch_level(personality);
     put_option_bits(block, personality);
     put_emergency_tones(block, personality);

@@ -38,14 +38,20 @@ TEST_F(MainScreen, ChangeRefusesADamagedFile) {
     terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
     run_main_screen(editor);
     EXPECT_EQ(personality.mode_count, 0);
+
+    auto unshowable = personality_with_modes({1});
+    unshowable.display_timeout = 12;  // its field has room for one digit
+    put_file(car, bytes_of(unshowable));
+    terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
+    run_main_screen(editor);
+    EXPECT_EQ(personality.mode_count, 0);
 }
 
 TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName) {
     auto old = personality_with_modes({1});
     old.option_flags3[lengths_in_ms] = false;
     old.legacy_tone1_length = 25;
-    old.mic_ptt_deviation = old.squelch_level = old.cct_minutes = 0;
-    old.channel_pool[0].channel_flags[cct_enabled] = false;
+    old.mic_ptt_deviation = old.squelch_level = old.cct_minutes = 0;  // its channel has CCT On
     put_file(car, bytes_of(old));
     put_set("OTHER", frequency_set(1));
 

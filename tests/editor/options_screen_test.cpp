@@ -127,9 +127,13 @@ TEST_F(OptionsScreen, NumbersGoInTheirStepsAndOnlySomeMayBeEmpty) {
         terminal.type(way_in + "<Ctrl-X>" + refused + "<Enter>").dismiss(message);
         terminal.type(way_in.starts_with("<F8>") ? "9<F10>" : "<Ctrl-X>200<F10>");
     }
-    terminal.type("<Enter*12><Ctrl-X>");
+    // A channel with CCT On always times out, and a fixed squelch has a level.
+    personality.option_flags3[squelch_fixed] = true;
+    terminal.type("<Enter*12><Ctrl-X><Enter>").dismiss("This field will only accept a 1 or 2.");
+    terminal.type("2<Enter*3><Ctrl-X><Enter>").dismiss("Squelch range is 1 to 16.").type("9");
     edit();
-    EXPECT_EQ(personality.cct_minutes, 0);
+    EXPECT_EQ(personality.cct_minutes, 2);
+    EXPECT_EQ(personality.squelch_level, 9);
 }
 
 TEST_F(OptionsScreen, EachSirenColumnShowsItsOwnFieldUnderItsHeading) {

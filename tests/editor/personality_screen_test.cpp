@@ -27,9 +27,13 @@ protected:
 TEST_F(PersonalityScreen, SetNameLoadsAndDropsChannelsAndMovesTheBytesFree) {
     put_set("COUNTY", frequency_set(8));
     put_set("UHF", frequency_set(1, 455.0, 14));
+    auto odd = frequency_set(2);
+    odd.working_channels[1].tx_tonegate_text = "024";  // no such code
+    put_set("ODD", odd);
     terminal.expect("Bytes Free: 7975");
     terminal.type("a<Less><Enter>").dismiss("Invalid  name.").type("<Ctrl-X>%s%n<Enter>");
     terminal.type("none<Enter>").dismiss("Invalid Frequency Set");
+    terminal.type("<Ctrl-X>odd<Enter>").dismiss("Invalid Frequency Set");
     terminal.type("<Ctrl-X>uhf<Enter>").dismiss("Frequency set invalid - split is OTHER.");
     terminal.type("county<Enter>").expect("%S%N      COUNTY").expect("Bytes Free: 7808");
     terminal.type("<Tab>").expect("Z40Z49").expect("Bytes Free: 7776");

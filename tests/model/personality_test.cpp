@@ -83,9 +83,10 @@ TEST(OldPersonality, KeepsWhatWasSet) {
     EXPECT_TRUE(same_record(personality, before));
 }
 
-TEST(OldPersonality, GetsACctTimeOnlyWhereThatChangesNoChannel) {
+// A channel with CCT On goes to the radio with a time-out, also from an older file.
+TEST(OldPersonality, GetsTheDefaultCctTimeInPlaceOfAZero) {
     const std::tuple<std::uint8_t, bool, int> cases[] = {
-        {0, false, 1}, {0, true, 0}, {2, false, 2}};
+        {0, false, 1}, {0, true, 1}, {2, false, 2}};
     for (const auto& [minutes, one_is_on, expected] : cases) {
         auto personality = personality_with_modes({2, 2});
         personality.cct_minutes = minutes;

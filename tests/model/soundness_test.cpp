@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "platform/files.h"
 #include "support/samples.h"
@@ -22,14 +23,16 @@ Record patched(const Record& record, std::size_t offset, const std::string& byte
 
 std::string letters(std::size_t count) { return std::string(count, 'X'); }
 
+// The bytes at an offset that reach a limit, and those that go one step beyond it.
+struct LimitCase {
+    const char* what;
+    std::size_t offset;
+    std::string at_limit;
+    std::string beyond;
+};
+
 TEST(Soundness, PersonalityIsDamagedOneStepBeyondEachLimit) {
-    struct Case {
-        const char* what;
-        std::size_t offset;
-        std::string at_limit;
-        std::string beyond;
-    };
-    const Case cases[] = {
+    const LimitCase cases[] = {
         {"mode count", 0x4802, {96}, {97}},
         {"pool count", 0x4804, {0, 2}, {1, 2}},
         {"tonegate count", 0x4806, {14}, {15}},
@@ -52,6 +55,61 @@ TEST(Soundness, PersonalityIsDamagedOneStepBeyondEachLimit) {
         EXPECT_TRUE(is_editable_personality(patched(sound, offset, at_limit))) << what;
         EXPECT_FALSE(is_sound_personality(patched(sound, offset, beyond))) << what;
         EXPECT_FALSE(is_editable_personality(patched(sound, offset, beyond))) << what;
+    }
+}
+
+// A number that its field cannot show, and a tonegate or a tone that the radio would not get as
+// shown, keep a personality from the editor and the writer. The report still prints it.
+TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
+    constexpr std::size_t LAST_MODE = 0x0002 + 32 * 95;
+    constexpr std::size_t SECOND_CHANNEL = 0x0C02 + 30;  // of the first mode
+    constexpr std::size_t LAST_TONEGATE = 0x4810 + 12 * 13;
+    const LimitCase cases[] = {
+        {"alert tone", 0x4807, {2}, {3}},
+        {"CCT time", 0x480E, {2}, {3}},
+        {"display timeout", 0x480F, {5}, {6}},
+        {"siren function", 0x48DC, {5}, {6}},
+        {"emergency tone", 0x48E0, {'\xB8', 0x0B}, {'\xB9', 0x0B}},  // 3000 and 3001 Hz
+        {"low emergency tone", 0x48E4, {'\xFA', 0}, {'\xF9', 0}},
+        {"Korvex delay time", 0x48E9, {60}, {61}},
+        {"Korvex attack delay", 0x48EA, {50}, {51}},  // 5000 and 5100 ms
+        {"beep interval", 0x48EB, {15}, {16}},
+        {"DTMF attack delay", 0x4A5C, {127, 0}, {'\x80', 0}},  // 2540 and 2560 ms
+        {"DTMF * and # length", 0x4A5E, {127, 0}, {0, 1}},
+        {"DTMF digit length", 0x4A60, {127, 0}, {'\xFF', '\xFF'}},
+        {"mic deviation", 0x4A62, {16}, {17}},
+        {"VRS deviation", 0x4A63, {16}, {17}},
+        {"Send On", 0x4A64, {2}, {3}},
+        {"squelch level", 0x4A6C, {16}, {17}},
+        {"signalling", LAST_MODE + 0x17, {0x5A}, {0x5B}},
+        {"initiation", LAST_MODE + 0x17, {0x58}, {0x5C}},
+        {"P1 programming", LAST_MODE + 0x17, {0x68}, {0x78}},
+        {"P2 programming", LAST_MODE + 0x17, {'\x98'}, {'\xD8'}},
+        {"P1 channel", LAST_MODE + 0x18, {32}, {33}},
+        {"P2 channel", LAST_MODE + 0x19, {32}, {33}},
+        {"home channel", LAST_MODE + 0x1A, {32}, {33}},
+        {"Korvex ID", LAST_MODE + 0x1C, {'\xFF', 0x3F}, {0, 0x40}},
+        // The radio gives 255.0 Hz back as 255.1 Hz.
+        {"tone of the table", LAST_TONEGATE + 4, {'\xF7', 0x09}, {'\xF8', 0x09}},
+        {"low tone of the table", LAST_TONEGATE + 6, {'\xF4', 1}, {'\xF3', 1}},  // 50.0, 49.9 Hz
+        {"code of the table", LAST_TONEGATE + 4, {'\xF2', 2, 0, 0, 4}, {24, 0, 0, 0, 4}},
+        {"tone of a channel", SECOND_CHANNEL + 0x0E, {'\xF7', 0x09}, {'\xF8', 0x09}},
+        {"code of a channel",
+         SECOND_CHANNEL + 0x10,
+         {'\xF2', 2, 0, 0, 0, 0, 0x1D},
+         {24, 0, 0, 0, 0, 0, 0x1D}},
+        {"signalling tone 1", SECOND_CHANNEL + 0x12, {'\xB8', 0x0B}, {'\xB9', 0x0B}},
+        {"signalling tone 2", SECOND_CHANNEL + 0x14, {'\xFA', 0}, {'\xF9', 0}},
+    };
+    const auto sound = personality_with_modes({2});
+    for (const auto& [what, offset, at_limit, beyond] : cases) {
+        const auto reached = patched(sound, offset, at_limit);
+        EXPECT_TRUE(is_editable_personality(reached)) << what;
+        EXPECT_TRUE(is_programmable_personality(reached)) << what;
+        const auto broken = patched(sound, offset, beyond);
+        EXPECT_FALSE(is_editable_personality(broken)) << what;
+        EXPECT_FALSE(is_programmable_personality(broken)) << what;
+        EXPECT_TRUE(is_sound_personality(broken)) << what;
     }
 }
 
@@ -86,6 +144,24 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     odd.band_split_text.clear();
     odd.system_keypad = {};
     odd.scan_keypad = {};
+    // A number with a limit is at its highest, a tonegate of the table is a code.
+    odd.alert_tone = AlertTone::all;
+    odd.cct_minutes = 2;
+    odd.display_timeout = 5;
+    odd.emergency_tone1_hz = odd.emergency_tone2_hz = 3000;
+    odd.korvex_delay_time = 60;
+    odd.korvex_attack_delay = 50;
+    odd.vrs_beep_interval = 15;
+    odd.dtmf_attack_delay = odd.dtmf_star_hash_length = odd.dtmf_digit_length = 127;
+    odd.mic_ptt_deviation = odd.vrs_ptt_deviation = odd.squelch_level = 16;
+    odd.korvex_send_on = SendOn::both;
+    for (auto& row : odd.siren_lights) row.siren_function = SirenFunction::air_horn;
+    for (auto& mode : odd.modes) {
+        mode.mode_selectors = std::bit_cast<ModeSelectors>(std::uint8_t{0xAA});
+        mode.p1_channel = mode.p2_channel = mode.home_channel = 32;
+        mode.korvex_id = 16383;
+    }
+    for (auto& entry : odd.tonegate_table) entry.tonegate_tx = entry.tonegate_rx = 754;
 
     const Sandbox sandbox;
     for (const auto& personality : {odd, Personality{}}) {
@@ -98,14 +174,45 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     }
 }
 
+// The same texts and tones as a channel's fields take; and that of a tone as it came from a radio.
+TEST(Soundness, FrequencySetHoldsOnlyTonegatesAndTonesThatItsFieldsTake) {
+    const std::pair<const char*, bool> tonegates[] = {
+        {"", true},      {"023", true},    {"67", true},   {"114.80", true}, {"50.0", true},
+        {"255.0", true}, {"255.1", true},  {"024", false}, {"300.0", false}, {"255.2", false},
+        {"49.9", false}, {"67.05", false}, {" 23", false}, {"I023", false},  {"2551.", false}};
+    for (const auto& [tonegate, is_taken] : tonegates) {
+        for (const auto side :
+             {&WorkingChannel::tx_tonegate_text, &WorkingChannel::rx_tonegate_text}) {
+            auto set = frequency_set(1);
+            set.working_channels[31].*side = tonegate;
+            EXPECT_EQ(is_sound_frequency_set(set), is_taken) << tonegate;
+            EXPECT_EQ(is_packable_frequency_set(set), is_taken) << tonegate;
+        }
+    }
+    const std::pair<std::uint16_t, bool> tones[] = {{0, true},     {250, true},   {3000, true},
+                                                    {249, false},  {3001, false}, {100, false},
+                                                    {9999, false}, {65535, false}};
+    for (const auto& [hz, is_taken] : tones) {
+        for (const auto side : {&WorkingChannel::tone1_hz, &WorkingChannel::tone2_hz}) {
+            auto set = frequency_set(1);
+            set.working_channels[0].*side = hz;
+            EXPECT_EQ(is_sound_frequency_set(set), is_taken) << hz;
+            EXPECT_EQ(is_packable_frequency_set(set), is_taken) << hz;
+        }
+    }
+}
+
 TEST(Soundness, FrequencySetIsDamagedByAnOverlongTextOrAnImpossibleFrequency) {
     constexpr std::size_t LAST_CHANNEL = 0x010 + 54 * 31;
     const auto sound = frequency_set(1);
-    const std::pair<std::size_t, std::size_t> texts[] = {
-        {0x001, 11}, {LAST_CHANNEL, 8}, {LAST_CHANNEL + 0x1A, 5}, {LAST_CHANNEL + 0x20, 5}};
-    for (const auto& [offset, length] : texts) {
-        EXPECT_TRUE(is_sound_frequency_set(patched(sound, offset, letters(length)))) << offset;
-        EXPECT_FALSE(is_sound_frequency_set(patched(sound, offset, letters(length + 1)))) << offset;
+    const std::tuple<std::size_t, std::string, std::string> texts[] = {
+        {0x001, letters(11), letters(12)},
+        {LAST_CHANNEL, letters(8), letters(9)},
+        {LAST_CHANNEL + 0x1A, "114.8", "114.80"},
+        {LAST_CHANNEL + 0x20, "114.8", "114.80"}};
+    for (const auto& [offset, longest, overlong] : texts) {
+        EXPECT_TRUE(is_sound_frequency_set(patched(sound, offset, longest))) << offset;
+        EXPECT_FALSE(is_sound_frequency_set(patched(sound, offset, overlong))) << offset;
     }
 
     using Double = std::numeric_limits<double>;

@@ -22,7 +22,8 @@ using reader::convert_image_to_personality;
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A VORTN of 150 to 174 MHz. Its blocks lie far apart, and are zero but for the counts.
+// A VORTN of 150 to 174 MHz. Its blocks lie far apart, and are zero but for the counts and the
+// Korvex ID's sending on keying.
 class Radio {
 public:
     explicit Radio(const Bytes& channel_counts = {1}) {
@@ -31,6 +32,7 @@ public:
         }
         put(Block::option_block, 0, {7, 0, low_byte(channel_counts.size())});
         put(Block::mode_counts, 0, channel_counts);
+        put(Block::korvex_bitmaps, 0, {1});
     }
 
     Radio& put(Block block, std::size_t place, const Bytes& bytes) {
@@ -200,6 +202,67 @@ TEST(ReadImage, EachLimitMayBeReachedButNotBroken) {
     }
 }
 
+// A value that no screen would show as it is, or that the radio would get back otherwise.
+TEST(ReadImage, EachValueMustBeOneThatItsScreenShows) {
+    const auto with = [](Block block, std::size_t place, const Bytes& bytes) {
+        return Radio{}.put(block, place, bytes);
+    };
+    const auto with_dtmf = [with](std::uint8_t length) {
+        return with(Block::option_block, 7, {0x08}).put(Block::option_block, 0x16, {length});
+    };
+    const auto with_rx_tonegate = [with](std::uint8_t control, std::uint8_t code) {
+        return with(Block::channel_records, 0, {control, 0x27, 0x09, code});
+    };
+    const auto with_cct_codes = [](const Bytes& codes) {
+        Radio radio{{low_byte(codes.size())}};
+        for (std::size_t record = 0; record < codes.size(); ++record) {
+            const Bytes channel{0x0A, 0x27, 0x09, 0, codes[record], 0x2F, 0x81, 0};
+            radio.put(Block::channel_records, 8 * record, channel);
+        }
+        return radio;
+    };
+    const auto with_table_code = [with](Block block, const Bytes& code) {
+        return with(Block::option_block, 1, {1}).put(block, 0, code);
+    };
+    const std::tuple<const char*, Radio, Radio> cases[] = {
+        {"display timeout", with(Block::option_block, 3, {11}), with(Block::option_block, 3, {12})},
+        {"beep interval", with(Block::option_block, 4, {31}), with(Block::option_block, 4, {32})},
+        {"alert tone", with(Block::option_block, 5, {0x01}), with(Block::option_block, 5, {0x03})},
+        {"emergency tone", with(Block::option_block, 0x0C, {0xE5, 0x4C}),  // 3000 and 3039 Hz
+         with(Block::option_block, 0x0C, {0xE5, 0x4B})},
+        {"DTMF length", with_dtmf(127), with_dtmf(128)},
+        {"deviation", with(Block::option_block, 0x1A, {16}), with(Block::option_block, 0x1A, {17})},
+        {"squelch level", with(Block::option_block, 0x1C, {16}),
+         with(Block::option_block, 0x1C, {120})},
+        {"Korvex delay time", with(Block::mode_signalling, 8, {1, 60}),
+         with(Block::mode_signalling, 8, {1, 61})},
+        {"Korvex attack delay", with(Block::mode_signalling, 8, {1, 1, 50}),
+         with(Block::mode_signalling, 8, {1, 1, 200})},
+        {"Send On", with(Block::korvex_bitmaps, 0, {3}), with(Block::korvex_bitmaps, 0, {4})},
+        {"no Send On", with(Block::korvex_bitmaps, 0, {1}), with(Block::korvex_bitmaps, 0, {0})},
+        {"home channel", with(Block::mode_signalling, 6, {32}),
+         with(Block::mode_signalling, 6, {33})},
+        {"P1 channel", with(Block::mode_options, 5, {32}), with(Block::mode_options, 5, {33})},
+        {"signalling tone", with(Block::signalling_tones, 0, {0xE5, 0x4C}),
+         with(Block::signalling_tones, 2, {0xE5, 0x4B})},
+        {"CCT time", with_cct_codes({4}), with_cct_codes({6})},
+        {"no CCT time", with_cct_codes({2}), with_cct_codes({1})},
+        {"odd CCT code", with_cct_codes({2}), with_cct_codes({3})},
+        {"CCT times", with_cct_codes({4, 4}), with_cct_codes({4, 2})},
+        // 114.8 Hz, and the 1785.7 Hz of the highest index, which no field takes.
+        {"tone of a channel", with_rx_tonegate(0x0A, 0xCB), with_rx_tonegate(0x1A, 0x07)},
+        {"code of a channel", with_rx_tonegate(0x8A, 0x31), with_rx_tonegate(0x8A, 0x21)},
+        {"code of the table", with_table_code(Block::tonegate_rx_codes, {0x31, 0x02}),
+         with_table_code(Block::tonegate_rx_codes, {0x21, 0x02})},
+        {"tone of the table", with_table_code(Block::tonegate_tx_codes, {0xCB, 0x00}),
+         with_table_code(Block::tonegate_tx_codes, {0x07, 0x02})},
+    };
+    for (const auto& [limit, reached, broken] : cases) {
+        EXPECT_TRUE(reached.is_valid()) << limit;
+        EXPECT_FALSE(broken.is_valid()) << limit;
+    }
+}
+
 TEST(ReadImage, ABlankRadioIsRefused) {
     image::RadioImage memory{};
     EXPECT_FALSE(convert_image_to_personality(memory));
@@ -261,17 +324,44 @@ TEST(ReadImage, AFullPoolLeavesWhatFollowsItAlone) {
     EXPECT_EQ(first_change, std::ssize(with_all)) << "a bitmap reaches beyond the pool";
 }
 
-TEST(ReadImage, NoiseWithinTheLimitsGivesAPersonalityThatTheEditorTakes) {
+// Where the screens would show another value, the noise is taken out the second time.
+TEST(ReadImage, NoiseWithinTheLimitsIsRefusedOrGivesAPersonalityThatTheEditorTakes) {
     std::mt19937 random{740};
+    const auto below = [&](unsigned limit) { return low_byte(random() % limit); };
+    constexpr std::size_t CHANNEL_SIDES = 2 * std::size_t{32 + 17};
     for (int round = 0; round < 200; ++round) {
         Radio radio;
         std::generate_n(radio.memory.begin(), image::IMAGE_DIRECTORY_OFFSET,
                         [&] { return low_byte(random()); });
         radio.put(Block::option_block, 0, {low_byte(1 + round % 21), 14, 2});
         radio.put(Block::mode_counts, 0, {32, 17}).put(Block::key_lights, 0, Bytes(27));
-        for (std::size_t side = 0; side < 2 * 49; ++side) {
+        for (std::size_t side = 0; side < CHANNEL_SIDES; ++side) {
             // No frequency, beside whatever tonegate.
             radio.put(Block::channel_records, 4 * side, {low_byte(random() | 0x0F), 0xFF, 0xFF});
+        }
+        if (const auto personality = convert_image_to_personality(radio.memory)) {
+            ASSERT_TRUE(is_editable_personality(*personality)) << round;
+        }
+
+        const auto option_byte = [&](std::size_t place) -> std::uint8_t& {
+            return radio.memory[block_offset(radio.memory, Block::option_block) + place];
+        };
+        option_byte(5) &= 0xFE;  // no alert tone of both bits
+        option_byte(7) &= 0xF6;  // no custom receive tones, and no DTMF lengths
+        radio.put(Block::option_block, 3, {below(12), below(32)});
+        radio.put(Block::option_block, 0x0C, Bytes(4)).put(Block::option_block, 0x19, {0, 0});
+        radio.put(Block::option_block, 0x1C, {below(17)});
+        radio.put(Block::tonegate_rx_codes, 0, Bytes(28))
+            .put(Block::tonegate_tx_codes, 0, Bytes(28));
+        radio.move(Block::signalling_tones, 0);
+        for (std::size_t mode = 0; mode < 2; ++mode) {
+            radio.put(Block::mode_options, 7 * mode + 5, {below(33), below(33)});
+            radio.put(Block::mode_signalling, 8 * mode + 6, {below(33)});
+        }
+        radio.put(Block::mode_signalling, 17, {below(61), below(51)});
+        radio.put(Block::korvex_bitmaps, 0, {low_byte(1 + below(3))});
+        for (std::size_t side = 0; side < CHANNEL_SIDES; ++side) {
+            radio.put(Block::channel_records, 4 * side + 3, {0});
         }
         ASSERT_TRUE(is_editable_personality(radio.read())) << round;
     }

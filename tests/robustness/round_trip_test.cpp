@@ -1,10 +1,11 @@
 // A personality goes through the writer's conversion and the serial link into the test radio, and
-// comes back through the reader's conversion.
+// comes back through the reader's conversion; or through the two conversions alone.
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "model/defaults.h"
+#include "model/soundness.h"
 #include "radiolink/radio_link.h"
 #include "reader/conversion.h"
 #include "support/memory_terminal.h"
@@ -175,6 +176,72 @@ TEST_F(RoundTrip, EveryRadioTypeAndBandComesBack) {
             EXPECT_TRUE(are_alike(there_and_back(personality, type), personality))
                 << "type " << static_cast<int>(type) << ", band " << +band;
         }
+    }
+}
+
+TEST_F(RoundTrip, EveryNumberComesBackFromEitherEndOfItsRange) {
+    for (const bool highest : {false, true}) {
+        const auto set = [highest](auto& value, int lowest, int high) {
+            value = static_cast<std::remove_reference_t<decltype(value)>>(highest ? high : lowest);
+        };
+        auto personality = surviving_personality(7);  // with a fixed squelch
+        set(personality.alert_tone, 0, 2);
+        set(personality.cct_minutes, 1, 2);
+        set(personality.display_timeout, 1, 5);
+        set(personality.squelch_level, 1, 16);
+        set(personality.vrs_beep_interval, 1, 15);
+        set(personality.mic_ptt_deviation, 1, 16);
+        set(personality.vrs_ptt_deviation, 1, 16);
+        set(personality.dtmf_attack_delay, 1, 127);
+        set(personality.dtmf_star_hash_length, 1, 127);
+        set(personality.dtmf_digit_length, 1, 127);
+        set(personality.emergency_tone1_hz, 250, 3000);
+        set(personality.emergency_tone2_hz, 250, 3000);
+        set(personality.korvex_repeat_count, 1, 255);
+        set(personality.korvex_delay_time, 1, 60);
+        set(personality.korvex_attack_delay, 0, 50);
+        set(personality.korvex_send_on, 0, 2);
+        set(personality.modes[0].korvex_id, 1, 16383);
+        set(personality.modes[2].korvex_id, 1, 16383);
+        for (auto& row : personality.siren_lights) set(row.siren_function, 0, 5);
+        EXPECT_TRUE(are_alike(there_and_back(personality, RadioType::vortn), personality))
+            << highest;
+    }
+}
+
+// Of a tone that a field takes, the radio gives back one that the fields take again.
+TEST(Conversions, EveryToneThatAFieldTakesComesBackAsOneThatTheEditorTakes) {
+    const auto comes_back = [](const Personality& personality) {
+        const auto image = writer::convert_personality_to_image(personality, RadioType::vortn);
+        const auto back = reader::convert_image_to_personality(image.value());
+        return back && is_editable_personality(*back);
+    };
+    auto personality = new_personality();
+    auto& mode = add_mode(personality, "SET", frequency_set(MAX_CHANNELS_PER_MODE));
+    mode.mode_selectors.signalling = SignallingType::z40z49;
+    const auto channels = channels_of(personality, mode);
+    constexpr int LOWEST_TONEGATE = 500;  // 0.1 Hz
+    constexpr int HIGHEST_TONEGATE = 2550;
+    for (int first = LOWEST_TONEGATE; first <= HIGHEST_TONEGATE; first += 32) {
+        for (int k = 0; auto& channel : channels) {
+            const auto tone = low_word(std::min(first + k++, HIGHEST_TONEGATE));
+            channel.set_tx({tone});
+            channel.set_rx({tone});
+        }
+        EXPECT_TRUE(comes_back(personality)) << first;
+    }
+    for (auto& channel : channels) {
+        channel.set_tx({});
+        channel.set_rx({});
+    }
+    for (int first = 250; first <= 3000; first += 64) {  // Hz
+        for (int k = 0; auto& channel : channels) {
+            channel.tone1_hz = low_word(std::min(first + k++, 3000));
+            channel.tone2_hz = low_word(std::min(first + k++, 3000));
+        }
+        personality.emergency_tone1_hz = channels.front().tone1_hz;
+        personality.emergency_tone2_hz = channels.back().tone2_hz;
+        EXPECT_TRUE(comes_back(personality)) << first;
     }
 }
 

@@ -175,6 +175,13 @@ TEST(ChannelRecord, HoldsFrequenciesTonegatesAndTimeOut) {
     }
 }
 
+TEST(ChannelRecord, TimesOutAfterTheDefaultMinuteWhereAnOlderFileHasNoTime) {
+    auto personality = personality_with_modes({1});
+    personality.cct_minutes = 0;
+    personality.channel_pool[0].channel_flags[cct_enabled] = true;
+    EXPECT_TRUE(holds(image_of(personality), Block::channel_records, 4, {0x02}));
+}
+
 TEST(ChannelRecord, CustomOption1MovesReceiveTonesToATable) {
     auto personality = personality_with_modes({3});
     personality.custom_options[CUSTOM_OPTION_1] = true;
@@ -294,6 +301,11 @@ TEST(OptionBlock, HoldsCountsTimingsAndTheDefaultsOfZeros) {
     image = image_of(personality);
     EXPECT_TRUE(holds(image, Block::option_block, 0x1B, {1, 12}));
     EXPECT_TRUE(holds(image, Block::setup_block, 5, {12, 5, 0, 0, 0, 0, 44}));
+
+    personality.squelch_level = 0;  // of an older file
+    image = image_of(personality);
+    EXPECT_TRUE(holds(image, Block::option_block, 0x1C, {7}));
+    EXPECT_TRUE(holds(image, Block::setup_block, 5, {7, 5, 0, 0, 0, 0, 39}));
 }
 
 TEST(OptionBlock, HoldsWhatWasSetInPlaceOfTheDefaults) {

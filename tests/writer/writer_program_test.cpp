@@ -266,6 +266,10 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     run_on([](Personality& spoilt) { spoilt.pool_channel_count = 3; });
     terminal.dismiss("Incorrect file type.");
     run_on([](Personality& spoilt) { spoilt.scan_keypad[0] = 30; });
+    terminal.dismiss("Incorrect file type.");
+    run_on([](Personality& spoilt) { spoilt.dtmf_digit_length = 65535; });
+    terminal.dismiss("Incorrect file type.");
+    run_on([](Personality& spoilt) { spoilt.channel_pool[1].set_rx({3000}); });  // 300.0 Hz
     terminal.dismiss("Personality size is too large.");
     run_on([](Personality& spoilt) { spoilt.option_flags3[size_exceeded] = true; });
 
