@@ -267,10 +267,8 @@ private:
     void on_tx_tonegate_entered() {
         WorkingChannel& row = cursor_row();
         auto& accepted = last_accepted().tx_tonegate_text;
-        // An Rx that was left empty on purpose stays so when the cursor only passes the Tx.
-        if (row.rx_tonegate_text.empty() && row.tx_tonegate_text.view() != accepted.view()) {
+        if (copy_new_tx_into_empty_rx(row.tx_tonegate_text, accepted, row.rx_tonegate_text)) {
             switch_ste_on_for_first_tone(row.tx_tonegate_text, accepted);
-            row.rx_tonegate_text = row.tx_tonegate_text.view();
             last_accepted().rx_tonegate_text = row.rx_tonegate_text;
         }
         accept_tonegate(row.tx_tonegate_text, accepted);

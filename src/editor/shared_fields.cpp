@@ -38,6 +38,13 @@ FormField tonegate_field(Position position, TonegateText& tonegate,
     return text_field(position, tonegate).upper_case().trim().check_before_key().validator(check);
 }
 
+bool copy_new_tx_into_empty_rx(const TonegateText& tx, const TonegateText& accepted_tx,
+                               TonegateText& rx) {
+    if (!rx.empty() || tx.view() == accepted_tx.view()) return false;
+    rx = tx.view();
+    return true;
+}
+
 FormField then(FormField field, std::function<void(Key)> action) {
     const auto act = [action = std::move(action)](const FormField&, Key key) {
         action(key);

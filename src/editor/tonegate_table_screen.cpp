@@ -34,8 +34,7 @@ public:
             redraw_form(form);
         };
         const auto on_tx_entered = [this, on_rx_entered] {
-            // An Rx that was left empty on purpose stays so when the cursor only passes the Tx.
-            if (rx_.empty() && tx_.view() != accepted_tx_.view()) rx_ = tx_;
+            copy_new_tx_into_empty_rx(tx_, accepted_tx_, rx_);
             on_rx_entered();
         };
         return {
