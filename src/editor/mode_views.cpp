@@ -2,16 +2,13 @@
 
 #include "editor/shared_fields.h"
 #include "model/validation.h"
+#include "model/value_names.h"
 
 namespace editor {
 namespace {
 
 using namespace model;
 using namespace ui;
-
-constexpr std::string_view SIGNALLING_TEXTS[] = {"Disabl", "Z40Z49", "Korvex"};
-constexpr std::string_view PROGRAMMING_TEXTS[] = {"Fixed", "User", "Selchn"};
-constexpr std::string_view INITIATION_TEXTS[] = {"Hksw", "PTT", "Switch"};
 
 constexpr std::string_view PRESS_TAB = "Press TAB to toggle, F9 for help.";
 
