@@ -4,8 +4,14 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::Personality;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::in_range;
+using ui::label;
+using ui::number;
+using ui::open_and_run;
 
 const auto check_deviation = in_range(1, 16, "Valid range is 1 to 16");
 

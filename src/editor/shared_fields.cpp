@@ -4,8 +4,19 @@
 
 namespace editor {
 
-using namespace model;
-using namespace ui;
+using model::check_tonegate_field;
+using model::is_displayable;
+using model::Limits;
+using model::Name;
+using model::TonegateText;
+using ui::both;
+using ui::FieldValidator;
+using ui::FormField;
+using ui::Key;
+using ui::KEY_LEAVE_FIELD;
+using ui::Position;
+using ui::store_field_value;
+using ui::text_field;
 
 Limits limits_for(Key key) { return key == KEY_LEAVE_FIELD ? Limits::widened : Limits::normal; }
 

@@ -7,7 +7,30 @@
 namespace printer {
 namespace {
 
-using namespace model;
+using model::BandCode;
+using model::cct_enabled;
+using model::channels_of;
+using model::count_through_last;
+using model::decode_channel_frequency;
+using model::emergency_enabled;
+using model::INITIATION_REPORT_TEXTS;
+using model::InitiationType;
+using model::korvex_enabled;
+using model::ModeRecord;
+using model::modes_of;
+using model::ModeSelectors;
+using model::Personality;
+using model::PoolChannel;
+using model::PriorityProgramming;
+using model::PROGRAMMING_TEXTS;
+using model::ptt_all;
+using model::scan_member;
+using model::SIGNALLING_TEXTS;
+using model::SignallingType;
+using model::ste_enabled;
+using model::Tonegate;
+using model::tonegate_override;
+using model::tonegates_of;
 using text::format;
 
 constexpr std::size_t PRINTED_TEXT_LINES = 7;
