@@ -5,8 +5,20 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::band_splits;
+using model::BandSplit;
+using model::RadioType;
+using ui::Condition;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::is_exit_key;
+using ui::item;
+using ui::Key;
+using ui::KEY_SOFT_F2;
+using ui::KEY_TAB;
+using ui::label;
+using ui::Position;
 
 struct BandGroup {
     FormField caption;

@@ -6,8 +6,15 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::CUSTOM_OPTIONS;
+using model::Personality;
+using ui::Form;
+using ui::heading;
+using ui::label;
+using ui::MessageKind;
+using ui::open_and_run;
+using ui::show_message_box;
+using ui::toggle;
 
 constexpr std::array<const char*, CUSTOM_OPTIONS> HELP_FILES{
     "custom.hlp",   "custom1.hlp",  "custom2.hlp",  "custom3.hlp", "custom4.hlp",  "custom5.hlp",

@@ -5,8 +5,14 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::Personality;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::in_range;
+using ui::label;
+using ui::number;
+using ui::open_and_run;
 
 const auto check_deviation = within(PTT_DEVIATIONS);
 

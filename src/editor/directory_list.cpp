@@ -4,7 +4,14 @@
 
 namespace editor {
 
-using namespace ui;
+using ui::Form;
+using ui::GREEN;
+using ui::item;
+using ui::Key;
+using ui::KEY_PAGE_DOWN;
+using ui::KEY_PAGE_UP;
+using ui::label;
+using ui::redraw_form;
 
 DirectoryList::DirectoryList(Form& form, int rows, const std::string& help_file) : form_{form} {
     constexpr int FIRST_ROW = 4;

@@ -6,8 +6,20 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::DTMF_UNIT_MS;
+using model::fill_in_dtmf_defaults;
+using model::low_word;
+using model::Personality;
+using ui::both;
+using ui::Fields;
+using ui::Form;
+using ui::heading;
+using ui::in_range;
+using ui::label;
+using ui::multiple_of;
+using ui::number;
+using ui::number_text;
+using ui::open_and_run;
 
 const auto check_dtmf_length =
     both(within(DTMF_LENGTHS_MS), multiple_of(DTMF_UNIT_MS, "Must be in 20 msec intervals"));

@@ -11,8 +11,32 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::emergency_length_unit_ms;
+using model::emergency_lengths;
+using model::korvex_attack_delay_ms;
+using model::KORVEX_ATTACK_UNIT_MS;
+using model::LONG_LENGTH_UNIT_MS;
+using model::low_byte;
+using model::Personality;
+using model::revert_to_home;
+using model::SHORTEST_KORVEX_ATTACK_MS;
+using ui::both;
+using ui::choice;
+using ui::empty_or_range;
+using ui::field_at;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::in_range;
+using ui::Key;
+using ui::label;
+using ui::multiple_of;
+using ui::number;
+using ui::OpenForm;
+using ui::Position;
+using ui::report;
+using ui::run_form;
+using ui::toggle;
 
 constexpr std::string_view SEND_ON_TEXTS[] = {"Key  ", "Unkey", "Both "};
 

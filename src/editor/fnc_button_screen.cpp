@@ -5,8 +5,14 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::FncFunction;
+using model::Personality;
+using ui::choice;
+using ui::Form;
+using ui::heading;
+using ui::label;
+using ui::open_and_run;
+using ui::Position;
 
 constexpr std::string_view FNC_FUNCTION_TEXTS[] = {"Disable", "Siren  ", "DTMF   "};
 

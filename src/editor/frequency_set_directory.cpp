@@ -9,9 +9,22 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace services;
-using namespace ui;
+using model::clear_working_frequency_set;
+using model::FREQUENCY_SET_FILE_SIZE;
+using model::is_sound_frequency_set;
+using services::run_delete_file_dialog;
+using services::run_load_dialog;
+using ui::display;
+using ui::F2;
+using ui::F4;
+using ui::F5;
+using ui::Form;
+using ui::heading;
+using ui::KeyMapScope;
+using ui::OpenForm;
+using ui::run_form;
+using ui::WHOLE_WIDTH;
+using ui::with_help_and_back;
 
 class FrequencySetDirectory {
 public:

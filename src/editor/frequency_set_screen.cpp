@@ -9,12 +9,67 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace services;
-using namespace ui;
+using model::BAND_800_MHZ;
+using model::can_choose_ste;
+using model::cct_enabled;
+using model::check_frequency;
+using model::check_signalling_tone_field;
+using model::count_working_channels;
+using model::Direction;
+using model::FREQUENCY_SET_CHANNELS;
+using model::FrequencySetFile;
+using model::insert_channel;
+using model::is_blank_channel;
+using model::is_channel_spacing_too_wide;
+using model::is_tone_text;
+using model::korvex_enabled;
+using model::Range;
+using model::remove_channel;
+using model::scan_member;
+using model::ste_enabled;
+using model::step_class_of;
+using model::StoredDouble;
+using model::tonegate_override;
+using model::TonegateText;
+using model::validate_frequency_set;
+using model::WorkingChannel;
+using services::RecordKind;
+using services::run_save_dialog;
+using services::run_store_dialog;
+using services::SaveLayout;
+using services::SaveRequest;
 using text::accept;
+using text::INVALID_CHARACTER;
 using text::refuse;
 using text::Verdict;
+using ui::beep_speaker;
+using ui::both;
+using ui::decimal;
+using ui::display;
+using ui::draw_form;
+using ui::F2;
+using ui::F3;
+using ui::F5;
+using ui::field_at;
+using ui::Fields;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::Key;
+using ui::KEY_PAGE_DOWN;
+using ui::KEY_PAGE_UP;
+using ui::KeyMapScope;
+using ui::label;
+using ui::number;
+using ui::OpenForm;
+using ui::redraw_form;
+using ui::report;
+using ui::run_form;
+using ui::show_message_box;
+using ui::store_field_value;
+using ui::toggle;
+using ui::WHOLE_WIDTH;
+using ui::with_help_and_back;
 
 constexpr std::size_t CHANNELS_PER_PAGE = 8;
 constexpr int FIRST_CHANNEL_ROW = 5;
@@ -267,10 +322,8 @@ private:
     void on_tx_tonegate_entered() {
         WorkingChannel& row = cursor_row();
         auto& accepted = last_accepted().tx_tonegate_text;
-        // An Rx that was left empty on purpose stays so when the cursor only passes the Tx.
-        if (row.rx_tonegate_text.empty() && row.tx_tonegate_text.view() != accepted.view()) {
+        if (copy_new_tx_into_empty_rx(row.tx_tonegate_text, accepted, row.rx_tonegate_text)) {
             switch_ste_on_for_first_tone(row.tx_tonegate_text, accepted);
-            row.rx_tonegate_text = row.tx_tonegate_text.view();
             last_accepted().rx_tonegate_text = row.rx_tonegate_text;
         }
         accept_tonegate(row.tx_tonegate_text, accepted);

@@ -8,8 +8,34 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::check_keypad_duplicates;
+using model::find_keypad_function;
+using model::KEY_FUNCTION_NAMES;
+using model::KeyFunction;
+using model::keypad_of;
+using model::low_byte;
+using model::Personality;
+using model::ScanKeypad;
+using model::SystemKeypad;
+using model::unit_type_system;
+using ui::Corners;
+using ui::cycle_field_choice;
+using ui::Fields;
+using ui::fill_field_buffer;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::Key;
+using ui::KEY_BACK;
+using ui::KEY_BACK_TAB;
+using ui::KEY_TAB;
+using ui::label;
+using ui::OpenForm;
+using ui::Position;
+using ui::report;
+using ui::run_form;
+using ui::stay;
+using ui::text_field;
 
 struct KeypadRow {
     int row;

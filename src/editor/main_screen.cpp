@@ -14,9 +14,38 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace services;
-using namespace ui;
+using model::init_new_personality;
+using model::is_editable_personality;
+using model::PERSONALITY_FILE_SIZE;
+using model::upgrade_personality;
+using services::ListRefresh;
+using services::program_radio_from_file;
+using services::run_change_directory_dialog;
+using services::run_change_extension_dialog;
+using services::run_com_port_dialog;
+using services::run_delete_file_dialog;
+using services::run_load_dialog;
+using services::run_print_dialog;
+using services::run_read_radio_dialog;
+using ui::display;
+using ui::F1;
+using ui::F10;
+using ui::F2;
+using ui::F3;
+using ui::F4;
+using ui::F5;
+using ui::F6;
+using ui::F7;
+using ui::F9;
+using ui::Form;
+using ui::heading;
+using ui::KEY_BACK;
+using ui::KEY_SOFT_F10;
+using ui::KeyMapScope;
+using ui::map_key;
+using ui::OpenForm;
+using ui::run_form;
+using ui::WHOLE_WIDTH;
 
 Form main_directory_form(const Editor& editor) {
     return {.corners = WHOLE_WIDTH,

@@ -6,7 +6,17 @@
 namespace editor {
 namespace {
 
-using namespace model;
+using model::append_mode_channels;
+using model::compute_bytes_free;
+using model::count_modes;
+using model::count_pool_channels;
+using model::FrequencySetFile;
+using model::load_frequency_set_for_mode;
+using model::MAX_MODES;
+using model::ModeRecord;
+using model::ModeSelectors;
+using model::Personality;
+using model::remove_mode_channels;
 using text::accept;
 using text::refuse;
 using text::Verdict;

@@ -2,16 +2,37 @@
 
 #include "editor/shared_fields.h"
 #include "model/validation.h"
+#include "model/value_names.h"
 
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
-
-constexpr std::string_view SIGNALLING_TEXTS[] = {"Disabl", "Z40Z49", "Korvex"};
-constexpr std::string_view PROGRAMMING_TEXTS[] = {"Fixed", "User", "Selchn"};
-constexpr std::string_view INITIATION_TEXTS[] = {"Hksw", "PTT", "Switch"};
+using model::ChannelRole;
+using model::check_channel_reference;
+using model::emergency_enabled;
+using model::INITIATION_TEXTS;
+using model::InitiationType;
+using model::PriorityProgramming;
+using model::PROGRAMMING_TEXTS;
+using model::ptt_all;
+using model::SIGNALLING_TEXTS;
+using model::SignallingType;
+using model::with_tonegate;
+using ui::choice;
+using ui::display;
+using ui::empty_or_range;
+using ui::Fields;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::HIDDEN;
+using ui::Key;
+using ui::KEY_SOFT_F3;
+using ui::label;
+using ui::number;
+using ui::text_field;
+using ui::toggle;
+using ui::WHOLE_WIDTH;
 
 constexpr std::string_view PRESS_TAB = "Press TAB to toggle, F9 for help.";
 

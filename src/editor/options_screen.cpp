@@ -8,8 +8,50 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::AlertTone;
+using model::auto_volume_enabled;
+using model::backlight_disable;
+using model::backlight_save;
+using model::delete_key_temp;
+using model::display_test_mode;
+using model::horn_ring_positive;
+using model::keypad_select;
+using model::minimum_volume;
+using model::off_hook_scan;
+using model::Personality;
+using model::scan_hang_time;
+using model::speaker_remember;
+using model::squelch_fixed;
+using model::unit_type_system;
+using model::wrap_ramps;
+using ui::choice;
+using ui::empty_or_range;
+using ui::F1;
+using ui::F2;
+using ui::F3;
+using ui::F4;
+using ui::F5;
+using ui::F6;
+using ui::F7;
+using ui::F8;
+using ui::field_at;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::Key;
+using ui::KEY_CUSTOM_OPTIONS;
+using ui::KeyMapScope;
+using ui::label;
+using ui::number;
+using ui::OpenForm;
+using ui::Position;
+using ui::run_form;
+using ui::SHIFT_F7;
+using ui::SoftKeys;
+using ui::toggle;
+using ui::two_way_choice;
+using ui::WHOLE_WIDTH;
+using ui::with_help_and_back;
 
 constexpr std::string_view ALERT_TONE_TEXTS[] = {"None", "Ramp", "All"};
 

@@ -14,12 +14,45 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace services;
-using namespace ui;
+using model::append_mode_channels;
+using model::check_pool_room;
+using model::count_working_channels;
+using model::FncFunction;
+using model::insert_mode;
+using model::load_mode_channels;
+using model::ModeRecord;
+using model::Personality;
+using model::remove_mode;
+using model::remove_mode_channels;
+using model::validate_personality;
+using services::ListRefresh;
+using services::program_radio_from_memory;
+using services::RecordKind;
+using services::run_save_dialog;
+using services::SaveLayout;
 using text::accept;
 using text::refuse;
 using text::Verdict;
+using ui::F1;
+using ui::F2;
+using ui::F3;
+using ui::F4;
+using ui::F5;
+using ui::F7;
+using ui::F8;
+using ui::Form;
+using ui::Key;
+using ui::KEY_PAGE_UP;
+using ui::KEY_SOFT_F4;
+using ui::KEY_YES;
+using ui::KeyMapScope;
+using ui::map_key;
+using ui::OpenForm;
+using ui::redraw_form;
+using ui::report;
+using ui::run_form;
+using ui::SoftKeys;
+using ui::with_help_and_back;
 
 // Ends one view's form, so that the other can run.
 constexpr Key KEY_SWITCH_VIEW = KEY_YES;

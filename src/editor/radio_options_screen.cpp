@@ -5,8 +5,18 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::dual_control;
+using model::ignition_required;
+using model::Personality;
+using model::radio_download;
+using model::vrs_forced_scan;
+using ui::empty_or_range;
+using ui::Form;
+using ui::heading;
+using ui::label;
+using ui::number;
+using ui::open_and_run;
+using ui::toggle;
 
 const auto check_beep_interval = empty_or_within(BEEP_INTERVAL_SECONDS);
 

@@ -9,8 +9,29 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::check_keypad_duplicates;
+using model::current_band;
+using model::find_band_split;
+using model::KeyFunction;
+using model::RADIO_TYPES;
+using model::select_band_split_text;
+using model::SettingsRecord;
+using ui::Corners;
+using ui::draw_form;
+using ui::F1;
+using ui::F2;
+using ui::F3;
+using ui::F4;
+using ui::Key;
+using ui::KEY_ALTERNATE;
+using ui::KEY_BACK;
+using ui::KEY_NO;
+using ui::KEY_YES;
+using ui::KeyMapScope;
+using ui::OpenForm;
+using ui::report;
+using ui::run_form;
+using ui::with_help_and_back;
 
 constexpr Corners LEFT_HALF{5, 0, 20, 38};
 

@@ -4,8 +4,19 @@
 
 namespace editor {
 
-using namespace model;
-using namespace ui;
+using model::check_tonegate_field;
+using model::is_displayable;
+using model::Limits;
+using model::Name;
+using model::TonegateText;
+using ui::both;
+using ui::FieldValidator;
+using ui::FormField;
+using ui::Key;
+using ui::KEY_LEAVE_FIELD;
+using ui::Position;
+using ui::store_field_value;
+using ui::text_field;
 
 Limits limits_for(Key key) { return key == KEY_LEAVE_FIELD ? Limits::widened : Limits::normal; }
 
@@ -44,6 +55,13 @@ FormField tonegate_field(Position position, TonegateText& tonegate,
         return verdict;
     };
     return text_field(position, tonegate).upper_case().trim().check_before_key().validator(check);
+}
+
+bool copy_new_tx_into_empty_rx(const TonegateText& tx, const TonegateText& accepted_tx,
+                               TonegateText& rx) {
+    if (!rx.empty() || tx.view() == accepted_tx.view()) return false;
+    rx = tx.view();
+    return true;
 }
 
 FormField then(FormField field, std::function<void(Key)> action) {

@@ -36,6 +36,11 @@ ui::FormField tonegate_field(ui::Position position, model::TonegateText& tonegat
                              std::function<std::string()> last_accepted,
                              std::function<void()> on_accepted);
 
+// A Tx that has changed is copied into an empty Rx. An Rx that was left empty on purpose stays so
+// when the cursor only passes the Tx. Says whether the Rx took the copy.
+bool copy_new_tx_into_empty_rx(const model::TonegateText& tx,
+                               const model::TonegateText& accepted_tx, model::TonegateText& rx);
+
 // The field, with an action after its validator has accepted.
 ui::FormField then(ui::FormField field, std::function<void(ui::Key)> action);
 

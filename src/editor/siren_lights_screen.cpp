@@ -5,8 +5,21 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::LIGHT_OUTPUTS;
+using model::Personality;
+using model::siren_cancel;
+using model::SIREN_LIGHTS_ROW_NAMES;
+using model::SIREN_LIGHTS_ROWS;
+using model::siren_momentary;
+using model::SirenLightsRow;
+using ui::empty_or_range;
+using ui::Fields;
+using ui::Form;
+using ui::heading;
+using ui::label;
+using ui::number;
+using ui::open_and_run;
+using ui::toggle;
 
 const auto check_siren_type = empty_or_within(SIREN_FUNCTIONS);
 

@@ -4,7 +4,13 @@
 
 namespace editor {
 
-using namespace ui;
+using ui::display;
+using ui::Form;
+using ui::heading;
+using ui::label;
+using ui::number_text;
+using ui::open_and_run;
+using ui::text_field;
 
 void edit_radio_text(model::Personality& personality) {
     Form form{.corners = {5, 20, 20, 58},

@@ -6,8 +6,29 @@
 namespace editor {
 namespace {
 
-using namespace model;
-using namespace ui;
+using model::apply_ste_rule;
+using model::can_choose_ste;
+using model::count_tonegates;
+using model::Flags;
+using model::is_tone_text;
+using model::pack_tonegate;
+using model::Personality;
+using model::tonegate_rx_digital;
+using model::tonegate_ste;
+using model::tonegate_tx_digital;
+using model::TonegateEntry;
+using model::TonegateFlag;
+using model::TonegateText;
+using model::unpack_tonegate;
+using ui::Fields;
+using ui::Form;
+using ui::heading;
+using ui::label;
+using ui::OpenForm;
+using ui::redraw_form;
+using ui::run_form;
+using ui::text_field;
+using ui::toggle;
 
 // The tonegates of one entry as they are shown and typed. The entry takes them back only when
 // they have been changed: looking at the table sends what was sent before.
@@ -33,8 +54,7 @@ public:
             redraw_form(form);
         };
         const auto on_tx_entered = [this, on_rx_entered] {
-            // An Rx that was left empty on purpose stays so when the cursor only passes the Tx.
-            if (rx_.empty() && tx_.view() != accepted_tx_.view()) rx_ = tx_;
+            copy_new_tx_into_empty_rx(tx_, accepted_tx_, rx_);
             on_rx_entered();
         };
         return {

@@ -6,7 +6,42 @@
 namespace printer {
 namespace {
 
-using namespace model;
+using model::auto_volume_enabled;
+using model::backlight_disable;
+using model::backlight_save;
+using model::CUSTOM_OPTIONS;
+using model::delete_key_temp;
+using model::display_test_mode;
+using model::DTMF_UNIT_MS;
+using model::dual_control;
+using model::emergency_lengths;
+using model::FncFunction;
+using model::horn_ring_positive;
+using model::ignition_required;
+using model::KEY_FUNCTION_NAMES;
+using model::KeyFunction;
+using model::keypad_of;
+using model::keypad_select;
+using model::korvex_attack_delay_ms;
+using model::LIGHT_OUTPUTS;
+using model::low_word;
+using model::minimum_volume;
+using model::off_hook_scan;
+using model::Personality;
+using model::radio_download;
+using model::revert_to_home;
+using model::scan_hang_time;
+using model::SendOn;
+using model::siren_cancel;
+using model::SIREN_LIGHTS_ROW_NAMES;
+using model::SIREN_LIGHTS_ROWS;
+using model::siren_momentary;
+using model::SirenLightsRow;
+using model::speaker_remember;
+using model::squelch_fixed;
+using model::unit_type_system;
+using model::vrs_forced_scan;
+using model::wrap_ramps;
 using text::format;
 
 const char* enabled(bool on) { return on ? "Enabled" : "Disabled"; }

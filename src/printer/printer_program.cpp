@@ -6,7 +6,14 @@
 
 namespace printer {
 
-using namespace platform;
+using platform::Arguments;
+using platform::is_plain_file;
+using platform::Path;
+using platform::read_record;
+using platform::ReadStatus;
+using platform::replace_file;
+using platform::write_standard_output;
+using platform::WriteStatus;
 
 namespace {
 

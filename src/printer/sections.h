@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "model/personality.h"
 #include "text/strings.h"
@@ -28,6 +30,11 @@ std::string print_dtmf_options(const model::Personality& personality);
 const char* name_of(auto value, std::initializer_list<const char*> names) {
     const auto index = static_cast<std::size_t>(value);
     return index < names.size() ? names.begin()[index] : "";
+}
+// The same, of a list that a screen shows too.
+std::string name_of(auto value, std::span<const std::string_view> names) {
+    const auto index = static_cast<std::size_t>(value);
+    return index < names.size() ? std::string{names[index]} : "";
 }
 
 // A text of the file, which may hold bytes that would steer the printer or the terminal.

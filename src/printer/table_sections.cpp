@@ -1,12 +1,36 @@
 // The first half of the report: modes, their channels, the tonegate table and the text lines.
 #include "model/counts.h"
+#include "model/value_names.h"
 #include "printer/sections.h"
 #include "text/strings.h"
 
 namespace printer {
 namespace {
 
-using namespace model;
+using model::BandCode;
+using model::cct_enabled;
+using model::channels_of;
+using model::count_through_last;
+using model::decode_channel_frequency;
+using model::emergency_enabled;
+using model::INITIATION_REPORT_TEXTS;
+using model::InitiationType;
+using model::korvex_enabled;
+using model::ModeRecord;
+using model::modes_of;
+using model::ModeSelectors;
+using model::Personality;
+using model::PoolChannel;
+using model::PriorityProgramming;
+using model::PROGRAMMING_TEXTS;
+using model::ptt_all;
+using model::scan_member;
+using model::SIGNALLING_TEXTS;
+using model::SignallingType;
+using model::ste_enabled;
+using model::Tonegate;
+using model::tonegate_override;
+using model::tonegates_of;
 using text::format;
 
 constexpr std::size_t PRINTED_TEXT_LINES = 7;
@@ -20,7 +44,7 @@ std::string tonegate_text(Tonegate tonegate) {
 
 std::string priority_columns(PriorityProgramming programming, int channel) {
     const bool has_channel = programming < PriorityProgramming::selected_channel;
-    return format(" %-6s %2s", name_of(programming, {"Fixed", "User", "Selchn"}),
+    return format(" %-6s %2s", name_of(programming, PROGRAMMING_TEXTS).c_str(),
                   number_or_blank(has_channel ? channel : 0).c_str());
 }
 
@@ -32,7 +56,8 @@ std::string signalling_columns(const ModeRecord& mode) {
     }
     const char* ptt_option = mode.mode_flags[ptt_all] ? "All" : "Hksw";
     const bool is_korvex = selectors.signalling == SignallingType::korvex;
-    return format(" %-5s %-4s %-3s %5s", name_of(selectors.initiation, {"Hksw", "Ptt", "Swtch"}),
+    return format(" %-5s %-4s %-3s %5s",
+                  name_of(selectors.initiation, INITIATION_REPORT_TEXTS).c_str(),
                   selectors.initiation == InitiationType::ptt ? ptt_option : "",
                   yes_no(mode.mode_flags[emergency_enabled]),
                   is_korvex ? std::to_string(mode.korvex_id).c_str() : "");
@@ -42,7 +67,7 @@ std::string mode_line(int number, const ModeRecord& mode) {
     const ModeSelectors selectors = mode.mode_selectors;
     return format("\n%-2d %-8s %-8s %-6s", number, printable(mode.mode_name).c_str(),
                   printable(mode.set_name).c_str(),
-                  name_of(selectors.signalling, {"Disabl", "Z40Z49", "Korvex"})) +
+                  name_of(selectors.signalling, SIGNALLING_TEXTS).c_str()) +
            priority_columns(selectors.p1_programming, mode.p1_channel) +
            priority_columns(selectors.p2_programming, mode.p2_channel) +
            format("  %-2s", number_or_blank(mode.home_channel).c_str()) + signalling_columns(mode);
