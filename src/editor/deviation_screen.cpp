@@ -6,6 +6,7 @@ namespace editor {
 namespace {
 
 using model::Personality;
+using model::PTT_DEVIATIONS;
 using ui::Form;
 using ui::FormField;
 using ui::heading;

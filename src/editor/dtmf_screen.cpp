@@ -6,6 +6,7 @@
 namespace editor {
 namespace {
 
+using model::DTMF_LENGTHS_MS;
 using model::DTMF_UNIT_MS;
 using model::fill_in_dtmf_defaults;
 using model::low_word;

@@ -13,8 +13,11 @@ namespace {
 
 using model::emergency_length_unit_ms;
 using model::emergency_lengths;
+using model::EMERGENCY_TONES_HZ;
 using model::korvex_attack_delay_ms;
+using model::KORVEX_ATTACK_DELAYS_MS;
 using model::KORVEX_ATTACK_UNIT_MS;
+using model::KORVEX_DELAY_SECONDS;
 using model::LONG_LENGTH_UNIT_MS;
 using model::low_byte;
 using model::Personality;

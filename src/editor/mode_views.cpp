@@ -12,6 +12,7 @@ using model::check_channel_reference;
 using model::emergency_enabled;
 using model::INITIATION_TEXTS;
 using model::InitiationType;
+using model::KORVEX_IDS;
 using model::PriorityProgramming;
 using model::PROGRAMMING_TEXTS;
 using model::ptt_all;

@@ -5,6 +5,7 @@
 namespace editor {
 namespace {
 
+using model::BEEP_INTERVAL_SECONDS;
 using model::dual_control;
 using model::ignition_required;
 using model::Personality;

@@ -8,6 +8,7 @@ namespace {
 using model::LIGHT_OUTPUTS;
 using model::Personality;
 using model::siren_cancel;
+using model::SIREN_FUNCTIONS;
 using model::SIREN_LIGHTS_ROW_NAMES;
 using model::SIREN_LIGHTS_ROWS;
 using model::siren_momentary;
