@@ -4,6 +4,7 @@
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/defaults.h"
+#include "model/value_names.h"
 #include "text/strings.h"
 #include "ui/form_loop.h"
 #include "ui/message_box.h"
@@ -22,6 +23,7 @@ using model::LONG_LENGTH_UNIT_MS;
 using model::low_byte;
 using model::Personality;
 using model::revert_to_home;
+using model::SEND_ON_FIELD_TEXTS;
 using model::SHORTEST_KORVEX_ATTACK_MS;
 using ui::both;
 using ui::choice;
@@ -40,8 +42,6 @@ using ui::Position;
 using ui::report;
 using ui::run_form;
 using ui::toggle;
-
-constexpr std::string_view SEND_ON_TEXTS[] = {"Key  ", "Unkey", "Both "};
 
 const auto check_emergency_tone = empty_or_within(EMERGENCY_TONES_HZ);
 const auto check_emergency_length =
@@ -114,7 +114,7 @@ Form emergency_signalling_form(Personality& personality, std::uint16_t& attack_d
                 .prompt("Acceptable range is from 50 to 5000.")
                 .validator(check_attack_delay),
             label({13, 26}, "Send On:"),
-            choice({13, 36}, 5, personality.korvex_send_on, SEND_ON_TEXTS)
+            choice({13, 36}, 5, personality.korvex_send_on, SEND_ON_FIELD_TEXTS)
                 .help("signala.hlp")
                 .prompt("Press TAB to toggle, F9 for Help"),
         }};

@@ -1,10 +1,12 @@
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
+#include "model/value_names.h"
 #include "ui/form_loop.h"
 
 namespace editor {
 namespace {
 
+using model::FNC_FUNCTION_FIELD_TEXTS;
 using model::FncFunction;
 using model::Personality;
 using ui::choice;
@@ -14,12 +16,10 @@ using ui::label;
 using ui::open_and_run;
 using ui::Position;
 
-constexpr std::string_view FNC_FUNCTION_TEXTS[] = {"Disable", "Siren  ", "DTMF   "};
-
 // Only the secondary function can be chosen, and the siren is not offered for it.
 Form fnc_button_form(Personality& personality) {
     const auto function = [](Position position, FncFunction& value) {
-        return choice(position, 7, value, FNC_FUNCTION_TEXTS)
+        return choice(position, 7, value, FNC_FUNCTION_FIELD_TEXTS)
             .prompt("Press TAB to toggle, F9 for help.");
     };
     const auto skip_siren = [&secondary = personality.fnc_secondary] {

@@ -3,11 +3,13 @@
 #include "editor/keypad_screen.h"
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
+#include "model/value_names.h"
 #include "ui/form_loop.h"
 
 namespace editor {
 namespace {
 
+using model::ALERT_TONE_TEXTS;
 using model::AlertTone;
 using model::auto_volume_enabled;
 using model::backlight_disable;
@@ -55,8 +57,6 @@ using ui::toggle;
 using ui::two_way_choice;
 using ui::WHOLE_WIDTH;
 using ui::with_help_and_back;
-
-constexpr std::string_view ALERT_TONE_TEXTS[] = {"None", "Ramp", "All"};
 
 const auto check_display_timeout = empty_or_within(DISPLAY_TIMEOUT_SECONDS);
 // A channel with CCT On always times out, and a fixed squelch has a level.

@@ -20,4 +20,19 @@ constexpr std::array<std::string_view, 3> PROGRAMMING_TEXTS{"Fixed", "User", "Se
 constexpr std::array<std::string_view, 3> INITIATION_TEXTS{"Hksw", "PTT", "Switch"};
 constexpr std::array<std::string_view, 3> INITIATION_REPORT_TEXTS{"Hksw", "Ptt", "Swtch"};
 
+// ---- Options ----
+
+// By the personality's alert_tone.
+constexpr std::array<std::string_view, 3> ALERT_TONE_TEXTS{"None", "Ramp", "All"};
+
+// By SendOn. The screen's words are as wide as their field, which is lit over its whole width.
+constexpr std::array<std::string_view, 3> SEND_ON_TEXTS{"Key", "Unkey", "Both"};
+constexpr std::array<std::string_view, 3> SEND_ON_FIELD_TEXTS{"Key  ", "Unkey", "Both "};
+
+// By FncFunction. The screen offers no Status and spells DTMF in capitals; the report names every
+// function that a file can hold, in its own spelling.
+constexpr std::array<std::string_view, 3> FNC_FUNCTION_FIELD_TEXTS{"Disable", "Siren  ", "DTMF   "};
+constexpr std::array<std::string_view, 4> FNC_FUNCTION_REPORT_TEXTS{"Disable", "Siren", "Dtmf",
+                                                                    "Status"};
+
 }  // namespace model

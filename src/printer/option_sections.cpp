@@ -1,11 +1,13 @@
 // The second half of the report: options, signalling and the keypad.
 #include "model/defaults.h"
+#include "model/value_names.h"
 #include "printer/sections.h"
 #include "text/strings.h"
 
 namespace printer {
 namespace {
 
+using model::ALERT_TONE_TEXTS;
 using model::auto_volume_enabled;
 using model::backlight_disable;
 using model::backlight_save;
@@ -15,6 +17,7 @@ using model::display_test_mode;
 using model::DTMF_UNIT_MS;
 using model::dual_control;
 using model::emergency_lengths;
+using model::FNC_FUNCTION_REPORT_TEXTS;
 using model::FncFunction;
 using model::horn_ring_positive;
 using model::ignition_required;
@@ -31,6 +34,7 @@ using model::Personality;
 using model::radio_download;
 using model::revert_to_home;
 using model::scan_hang_time;
+using model::SEND_ON_TEXTS;
 using model::SendOn;
 using model::siren_cancel;
 using model::SIREN_LIGHTS_ROW_NAMES;
@@ -50,8 +54,8 @@ std::string line(const char* label, const std::string& value) {
     return "\n      " + (label + value);
 }
 
-const char* fnc_function_name(FncFunction function) {
-    return name_of(function, {"Disable", "Siren", "Dtmf", "Status"});
+std::string fnc_function_name(FncFunction function) {
+    return name_of(function, FNC_FUNCTION_REPORT_TEXTS);
 }
 
 std::string siren_lights_line(const char* name, const SirenLightsRow& row) {
@@ -96,7 +100,7 @@ std::string print_control_head_options(const Personality& personality) {
     if (flags2[unit_type_system]) {
         out += line("Keypad Select........", enabled(flags2[keypad_select]));
     }
-    out += line("Alert Tone...........", name_of(personality.alert_tone, {"None", "Ramp", "All"}));
+    out += line("Alert Tone...........", name_of(personality.alert_tone, ALERT_TONE_TEXTS));
     out += line("Off Hook.............", flags2[off_hook_scan] ? "Scan" : "No Scan");
     out += line("Backlight Disable....", on_off(flags1[backlight_disable]));
     out += line("Backlight Save.......", yes_no(flags1[backlight_save]));
@@ -172,7 +176,7 @@ std::string print_emergency_signalling(const Personality& personality) {
     out += line("   Delay Time..........", format("%-2d Secs", personality.korvex_delay_time));
     out +=
         line("   Attack Delay........", format("%-5u Msecs", korvex_attack_delay_ms(personality)));
-    out += line("      Send On..........", name_of(send_on, {"Key", "Unkey", "Both"}));
+    out += line("      Send On..........", name_of(send_on, SEND_ON_TEXTS));
     return out + "\n\n";
 }
 
