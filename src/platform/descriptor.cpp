@@ -45,14 +45,17 @@ bool Descriptor::close() {
     return number_ == CLOSED || ::close(std::exchange(number_, CLOSED)) == 0;
 }
 
+std::error_code last_host_error() { return {errno, std::generic_category()}; }
+
 bool may_retry() { return errno == EAGAIN || errno == EINTR; }
 
-bool is_writable(const std::filesystem::path& path) {
+std::error_code write_refusal(const std::filesystem::path& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || ::access(path.c_str(), W_OK) != 0) return false;
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) return true;
-    errno = EACCES;
-    return false;
+    if (::stat(path.c_str(), &status) != 0 || ::access(path.c_str(), W_OK) != 0) {
+        return last_host_error();
+    }
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) return {};
+    return std::make_error_code(std::errc::permission_denied);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/clock.h"
@@ -46,10 +47,17 @@ private:
     int number_ = CLOSED;
 };
 
+// The host's reason for the call that has just failed. It is to be taken at once, before any other
+// call can put another in its place.
+std::error_code last_host_error();
+
 // Whether the read or write that has just failed merely came at a bad moment.
 bool may_retry();
 
-// False also for a file without any write permission that root could write all the same.
-bool is_writable(const std::filesystem::path& path);
+// Nothing when the file may be written, else the host's reason. A file without any write
+// permission is refused, though root could write it all the same.
+std::error_code write_refusal(const std::filesystem::path& path);
+
+inline bool is_writable(const std::filesystem::path& path) { return !write_refusal(path); }
 
 }  // namespace platform

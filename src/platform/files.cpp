@@ -34,6 +34,36 @@ std::optional<fs::path> follow_links(fs::path path) {
     return std::nullopt;
 }
 
+// Nothing when the file cannot be read, and then `error` holds the host's reason.
+std::optional<std::string> read_up_to(const Path& path, std::size_t limit, std::error_code& error) {
+    if (!path.host()) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
+    // The open must not wait for the other end of a pipe; the reads may.
+    const auto file = Descriptor::open(*path.host(), O_RDONLY | O_NONBLOCK);
+    if (!file) {
+        error = last_host_error();
+        return std::nullopt;
+    }
+    ::fcntl(file.number(), F_SETFL, 0);
+
+    std::string bytes;
+    std::array<char, 8192> block{};
+    while (bytes.size() < limit) {
+        const auto wanted = std::min(block.size(), limit - bytes.size());
+        const auto count = ::read(file.number(), block.data(), wanted);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) {
+            error = last_host_error();
+            return std::nullopt;
+        }
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    error.clear();
+    return bytes;
+}
+
 // A pipe that nobody reads is refused at once, and a device that stops taking bytes is given up
 // on, as a printer is.
 WriteStatus write_in_place(const fs::path& path, std::string_view bytes) {
@@ -42,10 +72,12 @@ WriteStatus write_in_place(const fs::path& path, std::string_view bytes) {
     return file.write_all(bytes) && file.close() ? WriteStatus::done : WriteStatus::disk_full;
 }
 
-// A file that has just been made, and that goes should the program end at once.
+// A file that has just been made, and that goes should the program end at once; or, when it could
+// not be made, the host's reason.
 struct NewFile {
-    Descriptor file;
-    FileToRemove removal;
+    Descriptor file{};
+    FileToRemove removal{};
+    std::error_code error{};
 };
 
 // Creating the file is what takes the name, so that no other program can take it too. The names
@@ -53,12 +85,19 @@ struct NewFile {
 NewFile create_under_new_name(const std::function<std::optional<fs::path>(int attempt)>& path_of) {
     for (int attempt = 0;; ++attempt) {
         const auto path = path_of(attempt);
-        if (!path) return {};
+        if (!path) return {.error = std::make_error_code(std::errc::no_such_file_or_directory)};
         const FatalSignalsHeld held;  // between making the file and entering it
         auto file = Descriptor::open(*path, O_WRONLY | O_CREAT | O_EXCL);
         if (file) return {std::move(file), FileToRemove{*path}};
-        if (errno != EEXIST) return {};
+        if (const auto error = last_host_error(); error != std::errc::file_exists) {
+            return {.error = error};
+        }
     }
+}
+
+// A quota that is used up counts as a full disk.
+bool means_disk_full(std::error_code error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
 }
 
 // The next contents of a file, beside it under a name that no listing shows.
@@ -72,6 +111,7 @@ public:
         });
         file_ = std::move(draft.file);
         removal_ = std::move(draft.removal);
+        refusal_ = draft.error;
         exists_ = static_cast<bool>(file_);
     }
     Draft(const Draft&) = delete;
@@ -82,8 +122,7 @@ public:
 
     WriteStatus replace_target(std::string_view bytes) {
         if (!file_) {
-            const bool no_room = errno == ENOSPC || errno == EDQUOT;
-            return no_room ? WriteStatus::disk_full : WriteStatus::cannot_open;
+            return means_disk_full(refusal_) ? WriteStatus::disk_full : WriteStatus::cannot_open;
         }
         take_owner_and_mode_of_target();
         if (!file_.write_all(bytes) || ::fsync(file_.number()) != 0 || !file_.close()) {
@@ -112,6 +151,7 @@ private:
     fs::path path_;
     Descriptor file_;
     FileToRemove removal_;
+    std::error_code refusal_;  // why the draft could not be made
     bool exists_ = false;
 };
 
@@ -140,22 +180,12 @@ bool is_plain_file(const Path& path) {
 }
 
 std::optional<std::string> read_file(const Path& path, std::size_t limit) {
-    if (!path.host()) return std::nullopt;
-    // The open must not wait for the other end of a pipe; the reads may.
-    const auto file = Descriptor::open(*path.host(), O_RDONLY | O_NONBLOCK);
-    if (!file) return std::nullopt;
-    ::fcntl(file.number(), F_SETFL, 0);
+    std::error_code ignored;
+    return read_up_to(path, limit, ignored);
+}
 
-    std::string bytes;
-    std::array<char, 8192> block{};
-    while (bytes.size() < limit) {
-        const auto wanted = std::min(block.size(), limit - bytes.size());
-        const auto count = ::read(file.number(), block.data(), wanted);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-    }
-    return bytes;
+std::optional<std::string> read_file(const Path& path, std::error_code& error) {
+    return read_up_to(path, std::numeric_limits<std::size_t>::max(), error);
 }
 
 ReadStatus check_file_length(const Path& path, std::size_t length) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "platform/drives.h"
@@ -42,6 +43,9 @@ bool is_plain_file(const Path& path);
 // Reads no more than `limit` bytes. Nothing when the file cannot be read.
 std::optional<std::string> read_file(const Path& path,
                                      std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// Reads the whole file. Nothing when it cannot be read, and then `error` holds the host's reason.
+std::optional<std::string> read_file(const Path& path, std::error_code& error);
 
 enum class ReadStatus { done, cannot_open, wrong_length, damaged };
 

@@ -1,9 +1,7 @@
 #include "platform/machine.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 #include "platform/drives.h"
@@ -21,11 +19,12 @@ std::map<fs::path, std::string> refused_devices;
 
 std::optional<HostConfig> read_host_config(const fs::path& suite_folder) {
     const auto file = suite_folder / "host.conf";
-    const auto contents = read_file(Path::on_host(file));
+    std::error_code reason;
+    const auto contents = read_file(Path::on_host(file), reason);
     if (!contents) {
-        if (errno == ENOENT) return HostConfig{};
+        if (reason == std::errc::no_such_file_or_directory) return HostConfig{};
         // Going on without it could program whatever hangs on another port.
-        print_error(file.string() + ": " + std::strerror(errno));
+        print_error(file.string() + ": " + reason.message());
         return std::nullopt;
     }
     const auto parsed = parse_host_config(*contents, suite_folder);
@@ -67,9 +66,10 @@ const HostConfig& host_config() { return current_config; }
 
 void print_error(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-void note_refused_device(const fs::path& device) {
-    const bool in_use = errno == EWOULDBLOCK || errno == EBUSY;
-    refused_devices[device] = in_use ? "in use by another program" : std::strerror(errno);
+void note_refused_device(const fs::path& device, std::error_code reason) {
+    const bool in_use =
+        reason == std::errc::operation_would_block || reason == std::errc::device_or_resource_busy;
+    refused_devices[device] = in_use ? "in use by another program" : reason.message();
 }
 
 void report_refused_devices() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/host_config.h"
@@ -26,8 +27,8 @@ const HostConfig& host_config();
 // One line on standard error. Not for use while the screen is up.
 void print_error(const std::string& line);
 
-// Remembers that the host has just refused a device, for the reason that errno gives.
-void note_refused_device(const std::filesystem::path& device);
+// Remembers that the host has refused a device, and why.
+void note_refused_device(const std::filesystem::path& device, std::error_code reason);
 
 // Names the refused devices on standard error, once the screen has ended.
 void report_refused_devices();

@@ -102,14 +102,15 @@ std::uint8_t printer_status_of(int lines, PrinterCable cable) {
 std::uint8_t read_printer_status(PrinterPort port) {
     const auto device = device_of(port);
     if (!device) return PRINTER_NOT_PRESENT;
-    if (is_writable(*device)) {
+    auto refusal = write_refusal(*device);
+    if (!refusal) {
         std::error_code ignored;
         if (!fs::is_character_file(*device, ignored)) return PRINTER_READY;
-        if (const auto printer = Descriptor::open(*device, O_WRONLY | O_NONBLOCK)) {
-            return ask_printer(printer);
-        }
+        const auto printer = Descriptor::open(*device, O_WRONLY | O_NONBLOCK);
+        if (printer) return ask_printer(printer);
+        refusal = last_host_error();
     }
-    note_refused_device(*device);
+    note_refused_device(*device, refusal);
     return PRINTER_IO_ERROR;
 }
 
@@ -118,7 +119,7 @@ bool write_to_device(const fs::path& device, std::string_view bytes) {
     termios settings{};
     const bool is_serial = port && ::tcgetattr(port.number(), &settings) == 0;
     if (!port || (is_serial && ::flock(port.number(), LOCK_EX | LOCK_NB) != 0)) {
-        note_refused_device(device);
+        note_refused_device(device, last_host_error());
         return false;
     }
     const bool written = is_serial ? write_to_serial_printer(port, settings, bytes)

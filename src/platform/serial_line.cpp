@@ -65,7 +65,7 @@ SerialLine::SerialLine(const std::filesystem::path& device)
         rescue_ = DeviceToRestore{device_, found_settings_};
         set_format({});
     } else {
-        note_refused_device(device);
+        note_refused_device(device, last_host_error());
         device_.close();
     }
 }

@@ -8,8 +8,40 @@
 namespace radiolink {
 namespace {
 
-using namespace platform;
 using model::low_byte;
+using enum platform::UartRegister;
+using platform::connect_uart;
+using platform::CONTROLLER_COMMAND;
+using platform::CONTROLLER_MASK;
+using platform::discard_undelivered_bytes;
+using platform::disconnect_uart;
+using platform::drain_transmitter;
+using platform::ENABLE_RECEIVED_DATA;
+using platform::END_OF_INTERRUPT;
+using platform::get_interrupt_vector;
+using platform::ID_NOTHING_PENDING;
+using platform::ID_RECEIVED_DATA;
+using platform::ID_TRANSMITTER_EMPTY;
+using platform::in;
+using platform::interrupt_line;
+using platform::InterruptLine;
+using platform::LINE_DIVISOR_LATCH;
+using platform::line_idle_time;
+using platform::MODEM_DTR;
+using platform::MODEM_OUT1;
+using platform::MODEM_OUT2;
+using platform::MODEM_RTS;
+using platform::out;
+using platform::set_interrupt_vector;
+using platform::STATUS_DATA_READY;
+using platform::STATUS_FIFO_ERROR;
+using platform::STATUS_HOLDING_EMPTY;
+using platform::STATUS_OVERRUN;
+using platform::STATUS_TRANSMITTER_EMPTY;
+using platform::Time;
+using platform::UartRegister;
+using platform::wait_for_interrupt;
+using platform::wait_for_transmitter;
 
 constexpr int MASK_ATTEMPTS = 5;
 constexpr Centiseconds TRANSMIT_TIMEOUT{100};

@@ -10,10 +10,24 @@
 namespace services {
 namespace {
 
-using namespace ui;
 using platform::WriteStatus;
 using text::refuse;
 using text::Verdict;
+using ui::F1;
+using ui::F2;
+using ui::Fields;
+using ui::Form;
+using ui::heading;
+using ui::HIDDEN;
+using ui::item;
+using ui::KEY_YES;
+using ui::label;
+using ui::report;
+using ui::run_dialog;
+using ui::SuspendedScreen;
+using ui::with_help_and_back;
+using ui::YELLOW;
+using ui::yes_or_no_keys;
 
 struct Companion {
     std::string_view file_name;

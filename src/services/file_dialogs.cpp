@@ -7,12 +7,28 @@
 namespace services {
 namespace {
 
-using namespace ui;
 using platform::ReadStatus;
 using platform::WriteStatus;
 using text::accept;
 using text::refuse;
 using text::Verdict;
+using ui::ask_yes_or_no;
+using ui::field_at;
+using ui::Fields;
+using ui::Form;
+using ui::heading;
+using ui::Key;
+using ui::KEY_BACK;
+using ui::KEY_YES;
+using ui::label;
+using ui::Position;
+using ui::report;
+using ui::run_dialog;
+using ui::show_message_box;
+using ui::stay;
+using ui::text_field;
+using ui::YELLOW_ON_BROWN;
+using ui::yes_or_no_keys;
 
 constexpr std::size_t PATH_FIELD_WIDTH = 42;
 constexpr Position NAME_UNDER_PATH{6, 28};

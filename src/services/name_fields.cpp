@@ -9,10 +9,17 @@
 namespace services {
 namespace {
 
-using namespace ui;
 using text::accept;
 using text::refuse;
 using text::Verdict;
+using ui::ask_yes_or_no;
+using ui::FormField;
+using ui::Key;
+using ui::KEY_YES;
+using ui::Position;
+using ui::stay;
+using ui::store_field_value;
+using ui::text_field;
 
 // What stands before the first backslash is taken for a drive, and not created.
 void create_directory_levels(const std::string& path) {

@@ -9,9 +9,20 @@
 namespace services {
 namespace {
 
-using namespace ui;
 using text::refuse;
 using text::Verdict;
+using ui::choice;
+using ui::field_at;
+using ui::Form;
+using ui::FormField;
+using ui::heading;
+using ui::Key;
+using ui::label;
+using ui::Position;
+using ui::report;
+using ui::run_dialog;
+using ui::text_field;
+using ui::yes_or_no_keys;
 
 enum class Destination { printer, screen, file };
 

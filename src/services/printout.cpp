@@ -13,7 +13,24 @@
 namespace services {
 namespace {
 
-using namespace platform;
+using platform::absolute_path;
+using platform::device_of;
+using platform::file_exists;
+using platform::free_bytes;
+using platform::make_directory;
+using platform::PRINTER_IO_ERROR;
+using platform::PRINTER_NOT_BUSY;
+using platform::PRINTER_NOT_PRESENT;
+using platform::PRINTER_OUT_OF_PAPER;
+using platform::PRINTER_SELECTED;
+using platform::PRINTER_TIMED_OUT;
+using platform::PrinterPort;
+using platform::ProgramResult;
+using platform::read_file;
+using platform::read_printer_status;
+using platform::SerialPort;
+using platform::TemporaryFile;
+using platform::write_to_device;
 using text::accept;
 using text::refuse;
 using text::Verdict;

@@ -9,7 +9,19 @@
 namespace services {
 namespace {
 
-using namespace ui;
+using platform::COM1_BASE;
+using platform::COM2_BASE;
+using platform::get_com_base;
+using platform::SerialPort;
+using ui::Corners;
+using ui::Form;
+using ui::heading;
+using ui::KEY_YES;
+using ui::label;
+using ui::report;
+using ui::run_dialog;
+using ui::text_field;
+using ui::yes_or_no_keys;
 
 constexpr Corners SETTING_DIALOG{9, 20, 17, 60};
 
@@ -64,7 +76,6 @@ Form extension_form(std::string& extension) {
 }  // namespace
 
 text::Verdict check_com_port(char port) {
-    using namespace platform;
     if (port == '1' && get_com_base(SerialPort::com1) == COM1_BASE) return text::accept();
     if (port == '2' && get_com_base(SerialPort::com2) == COM2_BASE) return text::accept();
     return text::refuse("  Invalid port entered");

@@ -6,7 +6,12 @@
 
 namespace services {
 
-using namespace ui;
+using ui::Form;
+using ui::GREY;
+using ui::label;
+using ui::OpenForm;
+using ui::refresh;
+using ui::WHOLE_WIDTH;
 
 void show_startup_notice() {
     Form form{.corners = WHOLE_WIDTH,

@@ -165,8 +165,7 @@ private:
         handler();
         activate_form(form_);
         pos_ = 0;
-        if (!std::exchange(form_.back_requested, false)) return move_on_if_locked();
-        return move_on_if_locked() ? KEY_BACK : leave(KEY_BACK);
+        return move_on_if_locked();
     }
 
     Leaving on_page_key(Key key) {

@@ -32,7 +32,6 @@ struct Form {
 
     std::optional<Window> window{};  // while the form is open
     std::size_t current_field_index = 0;
-    bool back_requested = false;  // set by a soft key's handler, it ends the form with KEY_BACK
 
     void add(Fields more) { std::ranges::move(more, std::back_inserter(fields)); }
     const FormField& current_field() const { return fields[current_field_index]; }

@@ -9,6 +9,7 @@
 
 namespace ui {
 
+// The form goes on after its handler. A key that ends a form does so through the key map.
 using SoftKeyHandler = std::function<void()>;
 
 // A key without a handler does what the key map says, or nothing.

@@ -1,8 +1,13 @@
 #include "platform/serial_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include <tuple>
+
+#include "platform/machine.h"
+#include "support/sandbox.h"
 
 namespace platform {
 namespace {
@@ -37,6 +42,28 @@ TEST(RawSettings, GiveTheDeviceTheFormatWhateverItHadBefore) {
         EXPECT_EQ(line.c_cflag & format_bits, bits | CLOCAL | CREAD) << format.baud;
         EXPECT_EQ(::cfgetospeed(&line), speed);
         EXPECT_EQ(::cfgetispeed(&line), speed);
+    }
+}
+
+// Each is refused by another call, and named with that call's reason: a terminal that another
+// program has locked, and a plain file, which can be locked but has no terminal settings.
+TEST(SerialLine, RefusedDeviceIsNamedWithTheReasonOfTheCallThatRefusedIt) {
+    const support::Sandbox sandbox;
+    const Descriptor terminal{::posix_openpt(O_RDWR | O_NOCTTY)};
+    ASSERT_EQ(::unlockpt(terminal.number()), 0);
+    const std::filesystem::path locked = ::ptsname(terminal.number());
+    const auto other_program = Descriptor::open(locked, O_RDWR);
+    ASSERT_EQ(::flock(other_program.number(), LOCK_EX), 0);
+    const auto plain = sandbox.root / "plain";
+    support::put_file(plain, "");
+
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {locked, "in use by another program"}, {plain, "Inappropriate ioctl for device"}};
+    for (const auto& [device, reason] : cases) {
+        EXPECT_FALSE(SerialLine{device}.is_open()) << device;
+        testing::internal::CaptureStderr();
+        report_refused_devices();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), device.string() + ": " + reason + "\n");
     }
 }
 

@@ -227,13 +227,6 @@ TEST_F(FieldEditor, TypingGoesOnFromTheTextThatAValidatorLeft) {
     }
 }
 
-TEST_F(FieldEditor, ASoftKeyEndsTheFormOnlyOnceTheFieldIsAccepted) {
-    form.soft_keys = {{F2, "", [&] { form.back_requested = true; }}, {F3, "", [] {}}};
-    terminal.type("bad<F2>").dismiss("Not that.").type("s<F3><F2>");
-    EXPECT_EQ(run(text_field(FIRST, 5, value).validator(refuse_bad())), KEY_BACK);
-    EXPECT_EQ(value, "sad");
-}
-
 TEST_F(FieldEditor, APageKeyStoresChecksAndStartsOverWhenThePageMoves) {
     std::vector<std::string> seen;
     form.page_hook = [&](Key key) {
