@@ -10,7 +10,6 @@ using model::PTT_DEVIATIONS;
 using ui::Form;
 using ui::FormField;
 using ui::heading;
-using ui::in_range;
 using ui::label;
 using ui::number;
 using ui::open_and_run;

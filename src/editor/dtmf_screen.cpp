@@ -15,7 +15,6 @@ using ui::both;
 using ui::Fields;
 using ui::Form;
 using ui::heading;
-using ui::in_range;
 using ui::label;
 using ui::multiple_of;
 using ui::number;

@@ -21,7 +21,6 @@ using model::SignallingType;
 using model::with_tonegate;
 using ui::choice;
 using ui::display;
-using ui::empty_or_range;
 using ui::Fields;
 using ui::Form;
 using ui::FormField;

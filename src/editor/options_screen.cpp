@@ -30,7 +30,6 @@ using model::SQUELCH_LEVELS;
 using model::unit_type_system;
 using model::wrap_ramps;
 using ui::choice;
-using ui::empty_or_range;
 using ui::F1;
 using ui::F2;
 using ui::F3;

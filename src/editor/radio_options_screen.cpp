@@ -11,7 +11,6 @@ using model::ignition_required;
 using model::Personality;
 using model::radio_download;
 using model::vrs_forced_scan;
-using ui::empty_or_range;
 using ui::Form;
 using ui::heading;
 using ui::label;

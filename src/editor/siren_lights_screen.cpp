@@ -13,7 +13,6 @@ using model::SIREN_LIGHTS_ROW_NAMES;
 using model::SIREN_LIGHTS_ROWS;
 using model::siren_momentary;
 using model::SirenLightsRow;
-using ui::empty_or_range;
 using ui::Fields;
 using ui::Form;
 using ui::heading;
