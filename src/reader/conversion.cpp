@@ -11,12 +11,6 @@ namespace {
 using namespace image;
 using namespace model;
 
-// From band code 1 on. The blanks are not always those of the editor's texts.
-constexpr std::string_view BAND_CODE_TEXTS[] = {
-    "29.7  -  36", " 29 -  42", " 35 -  50", " 36  -  42", " 42  -  50", "136 - 153", "150  - 174",
-    "150.8 - 174", "403 - 423", "403 - 430", "410 - 430",  "420 - 440",  "440 - 460", "450 - 470",
-    "470 - 488",   "470 - 494", "470 - 512", "482 - 500",  "494 - 512",  "806 - 870", ""};
-
 Personality blank_personality() {
     Personality personality{};
     for (auto& mode : personality.modes) init_mode_record(mode);
@@ -36,7 +30,7 @@ bool is_read(Block block, const RadioImage& image, const Personality& personalit
 }
 
 bool has_counts_within_limits(const Personality& personality) {
-    return personality.band_code >= 1 && personality.band_code <= std::size(BAND_CODE_TEXTS) &&
+    return band_of(personality.band_code).reader_text.has_value() &&
            personality.tonegate_count <= MAX_TONEGATES && personality.mode_count <= MAX_MODES;
 }
 
@@ -57,7 +51,7 @@ std::optional<Personality> convert_image_to_personality(const RadioImage& image)
         !std::ranges::all_of(BLOCK_CHAIN, fits)) {
         return std::nullopt;
     }
-    personality.band_split_text = BAND_CODE_TEXTS[personality.band_code - 1];
+    personality.band_split_text = *band_of(personality.band_code).reader_text;
 
     decode_name_area(image, personality);
     if (is_read(Block::custom_rx_tones, image, personality)) {
