@@ -23,11 +23,9 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
     channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
 
-    const int step_class = rx.step_or_cct;
-    const double rx_mhz =
-        decode_synthesizer_words(rx.words, Direction::receive, step_class, target);
-    const double tx_mhz =
-        decode_synthesizer_words(tx.words, Direction::transmit, step_class, target);
+    const SynthesizerStep step = step_of_code(rx.step_or_cct, target);
+    const double rx_mhz = decode_synthesizer_words(rx.words, Direction::receive, step, target);
+    const double tx_mhz = decode_synthesizer_words(tx.words, Direction::transmit, step, target);
     if (!is_codable(rx_mhz, target.band_code) || !is_codable(tx_mhz, target.band_code))
         return false;
     channel.rx_code = encode_channel_frequency(rx_mhz, target.band_code);

@@ -19,7 +19,7 @@ RadioChannelRecord channel_record(const Personality& personality, const PoolChan
                                   const Target& target) {
     const double rx_mhz = decode_channel_frequency(channel.rx_code, target.band_code);
     const double tx_mhz = decode_channel_frequency(channel.tx_code, target.band_code);
-    const int step_class = select_step_class(tx_mhz, rx_mhz, target);
+    const SynthesizerStep step = select_step_class(tx_mhz, rx_mhz, target);
 
     const bool rx_tone_is_in_table =
         personality.custom_options[CUSTOM_OPTION_1] && !channel.rx().digital;
@@ -31,13 +31,13 @@ RadioChannelRecord channel_record(const Personality& personality, const PoolChan
     const bool has_ste = channel.tx().is_tone() || channel.rx().is_tone() || rx_tone_is_in_table;
 
     const ChannelSide rx{
-        .words = encode_synthesizer_words(rx_mhz, Direction::receive, step_class, target),
+        .words = encode_synthesizer_words(rx_mhz, Direction::receive, step, target),
         .range_class = classify_frequency(rx_mhz, target),
         .tonegate = rx_tonegate,
-        .step_or_cct = step_class,
+        .step_or_cct = step_class_code(step, target),
         .ste_off_or_half_step = has_ste && !channel.channel_flags[ste_enabled]};
     const ChannelSide tx{
-        .words = encode_synthesizer_words(tx_mhz, Direction::transmit, step_class, target),
+        .words = encode_synthesizer_words(tx_mhz, Direction::transmit, step, target),
         .range_class = classify_frequency(tx_mhz, target),
         .tonegate = tx_tonegate,
         .step_or_cct = cct_code(personality, channel, target),
