@@ -6,8 +6,34 @@
 namespace reader {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::bank_order;
+using image::BigEndianWord;
+using image::Block;
+using image::block_size;
+using image::BlockCursor;
+using image::cct_code_without_transmitter;
+using image::cct_codes_per_minute;
+using image::CCT_OFF;
+using image::ChannelSignallingTones;
+using image::decode_signalling_tone;
+using image::decode_synthesizer_words;
+using image::decode_tonegate;
+using image::RadioChannelRecord;
+using image::step_of_code;
+using image::SynthesizerStep;
+using image::TonegateOverrideBitmap;
+using image::unpack_channel_side;
+using model::channels_of;
+using model::CUSTOM_OPTION_1;
+using model::Direction;
+using model::encode_channel_frequency;
+using model::Flags;
+using model::is_codable;
+using model::low_byte;
+using model::modes_of;
+using model::pool_of;
+using model::PoolChannel;
+using enum model::ChannelFlag;
 
 bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
                            Personality& personality, const Target& target) {

@@ -8,8 +8,18 @@
 namespace reader {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::Block;
+using image::BLOCK_CHAIN;
+using image::block_offset;
+using image::block_size;
+using image::RADIO_IMAGE_SIZE;
+using model::band_of;
+using model::CUSTOM_OPTION_1;
+using model::DEFAULT_SCAN_KEYPAD;
+using model::DEFAULT_SYSTEM_KEYPAD;
+using model::init_mode_record;
+using model::MAX_MODES;
+using model::MAX_TONEGATES;
 
 Personality blank_personality() {
     Personality personality{};

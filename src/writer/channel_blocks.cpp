@@ -6,8 +6,35 @@
 namespace writer {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::bank_order;
+using image::Block;
+using image::block_size;
+using image::BlockCursor;
+using image::cct_code_without_transmitter;
+using image::cct_codes_per_minute;
+using image::CCT_OFF;
+using image::ChannelSide;
+using image::ChannelSignallingTones;
+using image::classify_frequency;
+using image::encode_signalling_tone;
+using image::encode_synthesizer_words;
+using image::encode_tonegate;
+using image::pack_channel_side;
+using image::RadioChannelRecord;
+using image::select_step_class;
+using image::step_class_code;
+using image::SynthesizerStep;
+using image::tone_word;
+using image::TonegateCode;
+using image::TonegateOverrideBitmap;
+using model::channels_of;
+using model::CUSTOM_OPTION_1;
+using model::decode_channel_frequency;
+using model::Direction;
+using model::modes_of;
+using model::PoolChannel;
+using model::SignallingType;
+using enum model::ChannelFlag;
 
 int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
     if (channel.tx_code == 0) return cct_code_without_transmitter(target);
