@@ -5,7 +5,9 @@
 namespace image {
 namespace {
 
-using namespace model;
+using model::BandClass;
+using model::BitField;
+using model::RadioType;
 
 constexpr BitField CONTROL_DIGITAL{7};
 constexpr BitField CONTROL_RANGE_CLASS{5, 2};
@@ -50,7 +52,7 @@ PackedChannelSide pack_channel_side(const ChannelSide& side, const Target& targe
         piece.in_byte.put(packed.*piece.byte, piece.in_word.of(side.words.*piece.word));
     }
     CONTROL_DIGITAL.put(packed.control, side.tonegate.digital);
-    CONTROL_RANGE_CLASS.put(packed.control, side.range_class);
+    CONTROL_RANGE_CLASS.put(packed.control, static_cast<int>(side.range_class));
     CONTROL_INDEX_BIT_4.put(packed.control, side.tonegate.index_bit_4);
     control_step_or_cct(target).put(packed.control, side.step_or_cct);
     A_BITS_STE_OFF_OR_HALF_STEP.put(packed.a_bits, side.ste_off_or_half_step);
@@ -64,12 +66,32 @@ ChannelSide unpack_channel_side(const PackedChannelSide& packed, const Target& t
         words.*piece.word |= piece.in_word.holding(piece.in_byte.of(packed.*piece.byte));
     }
     return {.words = words,
-            .range_class = CONTROL_RANGE_CLASS.of(packed.control),
+            .range_class = static_cast<RangeClass>(CONTROL_RANGE_CLASS.of(packed.control)),
             .tonegate = {.byte = packed.tonegate_code,
                          .digital = CONTROL_DIGITAL.of(packed.control) != 0,
                          .index_bit_4 = CONTROL_INDEX_BIT_4.of(packed.control) != 0},
             .step_or_cct = control_step_or_cct(target).of(packed.control),
             .ste_off_or_half_step = A_BITS_STE_OFF_OR_HALF_STEP.of(packed.a_bits) != 0};
+}
+
+// A MIRAL VK numbers its UHF step apart. A channel with neither frequency sets all the field's
+// bits, as one without a transmitter does for its CCT code.
+int step_class_code(SynthesizerStep step, const Target& target) {
+    const bool is_miral_vk_uhf =
+        target.radio_type == RadioType::miral_vk && target.band_class() == BandClass::uhf;
+    switch (step) {
+        case SynthesizerStep::khz_5: return 2;
+        case SynthesizerStep::khz_6_25: return 3;
+        case SynthesizerStep::khz_12_5: return is_miral_vk_uhf ? 0 : 1;
+        default: return control_step_or_cct(target).mask();
+    }
+}
+
+SynthesizerStep step_of_code(int code, const Target& target) {
+    const auto steps = synthesizer_steps(target);
+    const auto named = std::ranges::find_if(
+        steps, [&](SynthesizerStep step) { return step_class_code(step, target) == code; });
+    return named != steps.end() ? *named : steps.back();
 }
 
 int cct_code_without_transmitter(const Target& target) {

@@ -14,9 +14,9 @@ namespace image {
 // One direction of a channel. Both have the same layout, but for the last two members.
 struct ChannelSide {
     SynthesizerWords words;
-    int range_class;
+    RangeClass range_class;
     TonegateCode tonegate;  // without its half step
-    int step_or_cct;        // receive: the step class; transmit: the CCT code
+    int step_or_cct;        // receive: the step class code; transmit: the CCT code
     bool ste_off_or_half_step;
 };
 
@@ -35,6 +35,11 @@ static_assert(sizeof(RadioChannelRecord) == 8);
 
 PackedChannelSide pack_channel_side(const ChannelSide& side, const Target& target);
 ChannelSide unpack_channel_side(const PackedChannelSide& packed, const Target& target);
+
+// The radio's number for a step, and the step that a number asks for. A code that names none of
+// the synthesizer's steps leaves it on the one it takes unless told otherwise.
+int step_class_code(SynthesizerStep step, const Target& target);
+SynthesizerStep step_of_code(int code, const Target& target);
 
 // The CCT code of a channel that never times out, of one that cannot transmit, and of one that
 // times out after so many minutes; and the way back, for a code that some minutes give.

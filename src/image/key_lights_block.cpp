@@ -5,7 +5,20 @@
 namespace image {
 namespace {
 
-using namespace model;
+using model::BitField;
+using model::Flags;
+using model::KEY_FUNCTION_NAMES;
+using model::key_functions;
+using model::KeyFunction;
+using model::low_byte;
+using model::Personality;
+using model::SCAN_KEYPAD_KEYS;
+using model::siren_cancel;
+using model::SirenFlag;
+using model::SirenFunction;
+using model::SirenLightsRow;
+using model::SYSTEM_KEYPAD_KEYS;
+using model::unit_type_system;
 
 constexpr std::array<std::size_t, SYSTEM_KEYPAD_KEYS> SYSTEM_KEY_LAYOUT{
     11, 12, 13,                     // power row

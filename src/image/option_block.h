@@ -80,7 +80,11 @@ constexpr bool INVERTED = true;
 // Calls visit(radio's bit, personality's bit, inverted) for each option that is one bit on both
 // sides. Either record may be const.
 void for_each_option_bit(auto& block, auto& personality, auto visit) {
-    using namespace model;
+    using model::auto_volume_enabled;
+    using model::CUSTOM_OPTION_1;
+    using enum model::OptionFlag1;
+    using enum model::OptionFlag2;
+    using enum model::OptionFlag3;
     const auto pair = [&](auto radio_bit, auto option_bit, bool inverted = false) {
         visit(radio_bit, option_bit, inverted);
     };

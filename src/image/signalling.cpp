@@ -6,7 +6,11 @@
 namespace image {
 namespace {
 
-using namespace model;
+using model::BitField;
+using model::low_byte;
+using model::low_word;
+using model::ROUNDING_NUDGE;
+using model::truncated;
 
 constexpr double SIGNALLING_TONE_CLOCK = 921600.0;  // Hz
 

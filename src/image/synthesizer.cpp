@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "model/bits.h"
-
 namespace image {
 namespace {
 
-using namespace model;
+using model::BandCode;
+using model::Direction;
+using model::RadioType;
+using model::ROUNDING_NUDGE;
 
 struct RangeThresholds {
     RadioType radio_type;
@@ -31,96 +32,117 @@ constexpr RangeThresholds RANGE_THRESHOLDS[] = {
     {RadioType::miral_vk, {13, 14}, {446.0, 452.0, 460.0}},
 };
 
-constexpr int HIGHEST_RANGE_CLASS = 3;
+// What the receiver's intermediate frequency adds to a receive frequency, in MHz, for each radio
+// type. A type that is not known counts as a MIRAL S.
+struct ReceiveOffsets {
+    double vortn;
+    double miral_s;
+    double miral_vk;
+};
 
-constexpr int STEP_CLASS_12_5_KHZ_MIRAL_VK = 0;
-constexpr int STEP_CLASS_12_5_KHZ = 1;
-constexpr int STEP_CLASS_5_KHZ = 2;
-constexpr int STEP_CLASS_6_25_KHZ = 3;
-constexpr int STEP_CLASS_UNUSED_CHANNEL = 7;
-constexpr int STEP_CLASS_UNUSED_CHANNEL_800_MHZ = 3;
+// How the synthesizer of a band class tunes.
+struct Tuning {
+    std::span<const SynthesizerStep> steps;
+    int prescaler;
+    ReceiveOffsets receive_offsets_mhz;
+};
 
-double step_mhz(int step_class, const Target& target) {
-    switch (target.band_class()) {
-        case BandClass::low_band: return 0.005;
-        case BandClass::vhf: return step_class == STEP_CLASS_5_KHZ ? 0.005 : 0.00625;
-        default: return 0.0125;
+constexpr SynthesizerStep STEP_5_KHZ[] = {SynthesizerStep::khz_5};
+constexpr SynthesizerStep STEPS_5_AND_6_25_KHZ[] = {SynthesizerStep::khz_5,
+                                                    SynthesizerStep::khz_6_25};
+constexpr SynthesizerStep STEP_12_5_KHZ[] = {SynthesizerStep::khz_12_5};
+
+// By band class.
+constexpr std::array<Tuning, 4> TUNINGS{{
+    {STEP_5_KHZ, 64, {20.8, 10.7, 10.7}},             // low band
+    {STEPS_5_AND_6_25_KHZ, 64, {82.2, -10.7, 57.5}},  // VHF
+    {STEP_12_5_KHZ, 64, {-82.2, -10.7, -57.5}},       // UHF
+    {STEP_12_5_KHZ, 128, {-82.2, -82.2, -82.2}},      // 800 MHz
+}};
+
+// A MIRAL VK for band 6 has a receiver of its own.
+constexpr BandCode MIRAL_VK_OWN_RECEIVER_BAND = 6;
+constexpr double MIRAL_VK_OWN_RECEIVER_OFFSET_MHZ = 45.0;
+
+const Tuning& tuning_of(const Target& target) {
+    return TUNINGS[static_cast<std::size_t>(target.band_class())];
+}
+
+double step_mhz(SynthesizerStep step) {
+    switch (step) {
+        case SynthesizerStep::khz_5: return 0.005;
+        case SynthesizerStep::khz_6_25: return 0.00625;
+        default: return 0.0125;  // none tunes no frequency
     }
 }
 
 // How far the synthesizer runs above the channel: the receiver's intermediate frequency.
 double offset_mhz(Direction direction, const Target& target) {
     if (direction == Direction::transmit) return 0.0;
-    const bool is_vortn = target.radio_type == RadioType::vortn;
-    const bool is_miral_vk = target.radio_type == RadioType::miral_vk;
-    switch (target.band_class()) {
-        case BandClass::low_band: return is_vortn ? 20.8 : 10.7;
-        case BandClass::vhf:
-            if (is_miral_vk) return target.band_code == 6 ? 45.0 : 57.5;
-            return is_vortn ? 82.2 : -10.7;
-        case BandClass::uhf:
-            if (is_miral_vk) return -57.5;
-            return is_vortn ? -82.2 : -10.7;
-        default: return -82.2;
+    if (target.radio_type == RadioType::miral_vk &&
+        target.band_code == MIRAL_VK_OWN_RECEIVER_BAND) {
+        return MIRAL_VK_OWN_RECEIVER_OFFSET_MHZ;
+    }
+    const ReceiveOffsets& offsets = tuning_of(target).receive_offsets_mhz;
+    switch (target.radio_type) {
+        case RadioType::vortn: return offsets.vortn;
+        case RadioType::miral_vk: return offsets.miral_vk;
+        default: return offsets.miral_s;
     }
 }
 
-int prescaler(const Target& target) { return target.band_class() == BandClass::mhz_800 ? 128 : 64; }
+int prescaler(const Target& target) { return tuning_of(target).prescaler; }
 
 SynthesizerWords no_frequency(const Target& target) { return {0x3FF, prescaler(target) - 1}; }
 
 }  // namespace
 
-int classify_frequency(double mhz, const Target& target) {
+RangeClass classify_frequency(double mhz, const Target& target) {
     for (const auto& row : RANGE_THRESHOLDS) {
         if (row.radio_type == target.radio_type &&
             std::ranges::count(row.band_codes, target.band_code) > 0) {
-            return static_cast<int>(std::ranges::upper_bound(row.mhz, mhz) - row.mhz.begin());
+            return static_cast<RangeClass>(std::ranges::upper_bound(row.mhz, mhz) -
+                                           row.mhz.begin());
         }
     }
-    return HIGHEST_RANGE_CLASS;  // MIRAL S has one range only
+    return RangeClass::highest;  // MIRAL S has one range only
 }
 
-int select_step_class(double tx_mhz, double rx_mhz, const Target& target) {
-    if (tx_mhz <= 0.0 && rx_mhz <= 0.0) {
-        return target.band_class() == BandClass::mhz_800 ? STEP_CLASS_UNUSED_CHANNEL_800_MHZ
-                                                         : STEP_CLASS_UNUSED_CHANNEL;
-    }
-    switch (target.band_class()) {
-        case BandClass::low_band: return STEP_CLASS_5_KHZ;
-        case BandClass::vhf:
-            return tuning_step_class(tx_mhz, rx_mhz, target.band_code) == StepClass::khz_5
-                       ? STEP_CLASS_5_KHZ
-                       : STEP_CLASS_6_25_KHZ;
-        case BandClass::uhf:
-            return target.radio_type == RadioType::miral_vk ? STEP_CLASS_12_5_KHZ_MIRAL_VK
-                                                            : STEP_CLASS_12_5_KHZ;
-        default: return STEP_CLASS_12_5_KHZ;
-    }
+std::span<const SynthesizerStep> synthesizer_steps(const Target& target) {
+    return tuning_of(target).steps;
 }
 
-SynthesizerWords encode_synthesizer_words(double mhz, Direction direction, int step_class,
+SynthesizerStep select_step_class(double tx_mhz, double rx_mhz, const Target& target) {
+    if (tx_mhz <= 0.0 && rx_mhz <= 0.0) return SynthesizerStep::none;
+    const auto steps = synthesizer_steps(target);
+    // Of two steps, the finer serves a channel only when both its frequencies lie on it: the rule
+    // of the bands with two spacings, which are those of the synthesizer with two steps.
+    const bool is_on_5_khz =
+        model::tuning_step_class(tx_mhz, rx_mhz, target.band_code) == model::StepClass::khz_5;
+    return is_on_5_khz ? steps.front() : steps.back();
+}
+
+SynthesizerWords encode_synthesizer_words(double mhz, Direction direction, SynthesizerStep step,
                                           const Target& target) {
     if (mhz <= 0.0) return no_frequency(target);
-    const double divisor =
-        (mhz + offset_mhz(direction, target)) / step_mhz(step_class, target) + ROUNDING_NUDGE;
+    const double divisor = (mhz + offset_mhz(direction, target)) / step_mhz(step) + ROUNDING_NUDGE;
     return {.synth_n = static_cast<int>(divisor / prescaler(target) + ROUNDING_NUDGE),
             .synth_a = static_cast<int>(divisor) % prescaler(target)};
 }
 
-double decode_synthesizer_words(SynthesizerWords words, Direction direction, int step_class,
+double decode_synthesizer_words(SynthesizerWords words, Direction direction, SynthesizerStep step,
                                 const Target& target) {
     if (words == no_frequency(target)) return 0.0;
     const int divisor = words.synth_n * prescaler(target) + words.synth_a;
-    return divisor * step_mhz(step_class, target) - offset_mhz(direction, target);
+    return divisor * step_mhz(step) - offset_mhz(direction, target);
 }
 
 bool can_tune(double tx_mhz, double rx_mhz, const Target& target) {
-    const int step_class = select_step_class(tx_mhz, rx_mhz, target);
+    const SynthesizerStep step = select_step_class(tx_mhz, rx_mhz, target);
     const auto is_hit = [&](double mhz, Direction direction) {
-        const auto words = encode_synthesizer_words(mhz, direction, step_class, target);
-        return is_same_frequency(decode_synthesizer_words(words, direction, step_class, target),
-                                 mhz);
+        const auto words = encode_synthesizer_words(mhz, direction, step, target);
+        return model::is_same_frequency(decode_synthesizer_words(words, direction, step, target),
+                                        mhz);
     };
     return is_hit(tx_mhz, Direction::transmit) && is_hit(rx_mhz, Direction::receive);
 }

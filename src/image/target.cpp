@@ -1,24 +1,32 @@
 #include "image/target.h"
 
 namespace image {
+namespace {
 
-using namespace model;
+using model::Direction;
+using model::InvertedCodes;
+using model::Polarity;
+using model::RadioType;
 
-BandClass Target::band_class() const {
-    if (band_code >= 6 && band_code <= 8) return BandClass::vhf;
-    if (band_code >= 9 && band_code <= 19) return BandClass::uhf;
-    return band_code == BAND_800_MHZ ? BandClass::mhz_800 : BandClass::low_band;
+InvertedCodes inverted_codes(const Target& target) {
+    const model::Band& band = model::band_of(target.band_code);
+    switch (target.radio_type) {
+        case RadioType::vortn: return InvertedCodes::both;
+        case RadioType::miral_s: return band.miral_s_inverts;
+        default: return band.miral_vk_inverts;
+    }
 }
 
+}  // namespace
+
+model::BandClass Target::band_class() const { return model::band_of(band_code).band_class; }
+
 Polarity Target::code_polarity(Direction direction) const {
-    const bool transmit = direction == Direction::transmit;
-    const auto inverted_if = [](bool on) { return on ? Polarity::inverted : Polarity::normal; };
-    switch (radio_type) {
-        case RadioType::vortn: return Polarity::inverted;
-        case RadioType::miral_s: return inverted_if(transmit ? band_code >= 6 : band_code <= 5);
-        default:
-            return inverted_if(transmit || band_code == 7 || band_code == 13 || band_code == 14);
-    }
+    const InvertedCodes inverted = inverted_codes(*this);
+    const bool is_inverted =
+        inverted == InvertedCodes::both ||
+        (inverted == InvertedCodes::transmit) == (direction == Direction::transmit);
+    return is_inverted ? Polarity::inverted : Polarity::normal;
 }
 
 }  // namespace image

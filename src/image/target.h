@@ -7,13 +7,11 @@
 
 namespace image {
 
-enum class BandClass { low_band, vhf, uhf, mhz_800 };
-
 struct Target {
     model::RadioType radio_type;
     model::BandCode band_code;
 
-    BandClass band_class() const;
+    model::BandClass band_class() const;
 
     // Some radios turn a digital code over on its way, and so must be given its partner.
     model::Polarity code_polarity(model::Direction direction) const;

@@ -6,7 +6,14 @@
 namespace image {
 namespace {
 
-using namespace model;
+using model::BitField;
+using model::Direction;
+using model::find_tonegate_code_by_octal;
+using model::get_tonegate_octal;
+using model::low_byte;
+using model::low_word;
+using model::Tonegate;
+using model::truncated;
 
 struct StandardToneEncoding {
     std::uint16_t tone_decihertz;

@@ -8,53 +8,55 @@
 namespace model {
 namespace {
 
-struct Band {
-    double base_mhz;
-    Range range;
+using enum StepClass;
+using enum BandClass;
+using enum InvertedCodes;
+
+// By band code: base, range, spacing, class, the codes that a MIRAL S and a MIRAL VK turn over,
+// widest set, and the reader's text. The transfer programs know no class for bands 21 to 34, which
+// no radio type has, and count them as low band.
+constexpr Band BANDS[] = {
+    {805.9875, {851.0, 870.0}, khz_5, low_band, receive, transmit, 25.0, {}},              // 0
+    {19.7, {29.7, 36.0}, khz_5, low_band, receive, transmit, 20.0, "29.7  -  36"},         // 1
+    {19.0, {29.0, 42.0}, khz_5, low_band, receive, transmit, 20.0, " 29 -  42"},           // 2
+    {25.0, {35.0, 50.0}, khz_5, low_band, receive, transmit, 20.0, " 35 -  50"},           // 3
+    {26.0, {36.0, 42.0}, khz_5, low_band, receive, transmit, 20.0, " 36  -  42"},          // 4
+    {32.0, {42.0, 50.0}, khz_5, low_band, receive, transmit, 20.0, " 42  -  50"},          // 5
+    {126.0, {136.0, 153.0}, khz_5_or_6_25, vhf, transmit, transmit, 25.0, "136 - 153"},    // 6
+    {140.0, {150.0, 174.0}, khz_5_or_6_25, vhf, transmit, both, 25.0, "150  - 174"},       // 7
+    {140.8, {150.8, 174.0}, khz_5_or_6_25, vhf, transmit, transmit, 25.0, "150.8 - 174"},  // 8
+    {393.0, {403.0, 423.0}, khz_12_5, uhf, transmit, transmit, 25.0, "403 - 423"},         // 9
+    {393.0, {403.0, 430.0}, khz_12_5, uhf, transmit, transmit, 25.0, "403 - 430"},         // 10
+    {400.0, {410.0, 430.0}, khz_12_5, uhf, transmit, transmit, 25.0, "410 - 430"},         // 11
+    {410.0, {420.0, 440.0}, khz_12_5, uhf, transmit, transmit, 25.0, "420 - 440"},         // 12
+    {430.0, {440.0, 460.0}, khz_12_5, uhf, transmit, both, 25.0, "440 - 460"},             // 13
+    {440.0, {450.0, 470.0}, khz_12_5, uhf, transmit, both, 25.0, "450 - 470"},             // 14
+    {460.0, {470.0, 488.0}, khz_12_5, uhf, transmit, transmit, 25.0, "470 - 488"},         // 15
+    {460.0, {470.0, 494.0}, khz_12_5, uhf, transmit, transmit, 25.0, "470 - 494"},         // 16
+    {460.0, {470.0, 512.0}, khz_12_5, uhf, transmit, transmit, 25.0, "470 - 512"},         // 17
+    {472.0, {482.0, 500.0}, khz_12_5, uhf, transmit, transmit, 25.0, "482 - 500"},         // 18
+    {484.0, {494.0, 512.0}, khz_12_5, uhf, transmit, transmit, 25.0, "494 - 512"},         // 19
+    {796.0, {851.0, 870.0}, khz_12_5, mhz_800, transmit, transmit, 25.0, "806 - 870"},     // 20
+    {126.0, {136.0, 160.0}, khz_12_5, low_band, transmit, transmit, 25.0, ""},             // 21
+    {430.0, {440.0, 470.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 22
+    {393.0, {403.0, 440.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 23
+    {19.7, {29.7, 42.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},                // 24
+    {393.0, {403.0, 420.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 25
+    {126.0, {136.0, 150.8}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 26
+    {136.0, {146.0, 162.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 27
+    {147.0, {157.0, 174.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 28
+    {460.0, {470.0, 492.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 29
+    {482.0, {492.0, 512.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 30
+    {138.0, {148.0, 174.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 31
+    {19.7, {935.0125, 940.9875}, khz_12_5, low_band, transmit, transmit, 25.0, {}},        // 32
+    {370.0, {380.0, 403.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 33
+    {410.0, {420.0, 450.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}},             // 34
 };
 
-// By band code.
-constexpr Band BANDS[] = {
-    {805.9875, {851.0, 870.0}},    // 0
-    {19.7, {29.7, 36.0}},          // 1
-    {19.0, {29.0, 42.0}},          // 2
-    {25.0, {35.0, 50.0}},          // 3
-    {26.0, {36.0, 42.0}},          // 4
-    {32.0, {42.0, 50.0}},          // 5
-    {126.0, {136.0, 153.0}},       // 6
-    {140.0, {150.0, 174.0}},       // 7
-    {140.8, {150.8, 174.0}},       // 8
-    {393.0, {403.0, 423.0}},       // 9
-    {393.0, {403.0, 430.0}},       // 10
-    {400.0, {410.0, 430.0}},       // 11
-    {410.0, {420.0, 440.0}},       // 12
-    {430.0, {440.0, 460.0}},       // 13
-    {440.0, {450.0, 470.0}},       // 14
-    {460.0, {470.0, 488.0}},       // 15
-    {460.0, {470.0, 494.0}},       // 16
-    {460.0, {470.0, 512.0}},       // 17
-    {472.0, {482.0, 500.0}},       // 18
-    {484.0, {494.0, 512.0}},       // 19
-    {796.0, {851.0, 870.0}},       // 20
-    {126.0, {136.0, 160.0}},       // 21
-    {430.0, {440.0, 470.0}},       // 22
-    {393.0, {403.0, 440.0}},       // 23
-    {19.7, {29.7, 42.0}},          // 24
-    {393.0, {403.0, 420.0}},       // 25
-    {126.0, {136.0, 150.8}},       // 26
-    {136.0, {146.0, 162.0}},       // 27
-    {147.0, {157.0, 174.0}},       // 28
-    {460.0, {470.0, 492.0}},       // 29
-    {482.0, {492.0, 512.0}},       // 30
-    {138.0, {148.0, 174.0}},       // 31
-    {19.7, {935.0125, 940.9875}},  // 32
-    {370.0, {380.0, 403.0}},       // 33
-    {410.0, {420.0, 450.0}},       // 34
-};
+constexpr Band UNKNOWN_BAND{19.7, {29.7, 36.0}, khz_12_5, low_band, transmit, transmit, 25.0, {}};
 
 constexpr BandCode BAND_800_MHZ_FIRST_CHANNEL = 0;  // as band 20, with code 1 on 806 MHz
 constexpr BandCode BAND_900_MHZ = 32;
-constexpr BandCode STAND_IN_FOR_UNKNOWN_BANDS = 1;
 
 // These bands also transmit below the range on which they receive.
 constexpr Range TRANSMIT_RANGE_800_MHZ{806.0, 824.9876};
@@ -63,10 +65,6 @@ constexpr Range TRANSMIT_RANGE_900_MHZ{896.0125, 901.9875};
 constexpr double FREQUENCY_TOLERANCE = 2e-11;
 constexpr double ONE_HERTZ_IN_MHZ = 1e-6;
 constexpr double WIDENING_MHZ = 10.0;
-
-const Band& band_of(BandCode band) {
-    return BANDS[band < std::size(BANDS) ? band : STAND_IN_FOR_UNKNOWN_BANDS];
-}
 
 bool is_800_mhz(BandCode band) {
     return band == BAND_800_MHZ || band == BAND_800_MHZ_FIRST_CHANNEL;
@@ -112,6 +110,8 @@ text::Verdict check_codable(double mhz, BandCode band) {
 
 }  // namespace
 
+const Band& band_of(BandCode band) { return band < std::size(BANDS) ? BANDS[band] : UNKNOWN_BAND; }
+
 double get_band_base_frequency(BandCode band) { return band_of(band).base_mhz; }
 
 std::array<Range, 2> get_band_limits(BandCode band, Direction direction) {
@@ -140,10 +140,7 @@ bool is_codable(double mhz, BandCode band) {
     return mhz <= 0.0 || is_same_frequency(decode_channel_frequency(code, band), mhz);
 }
 
-StepClass step_class_of(BandCode band) {
-    if (band <= 5) return StepClass::khz_5;
-    return band <= 8 ? StepClass::khz_5_or_6_25 : StepClass::khz_12_5;
-}
+StepClass step_class_of(BandCode band) { return band_of(band).step_class; }
 
 double get_channel_spacing(StepClass step_class) {
     switch (step_class) {

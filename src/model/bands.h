@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "text/fixed_text.h"
 #include "text/verdict.h"
@@ -32,6 +34,31 @@ struct Range {
     bool contains(double value) const { return value >= low && value <= high; }
 };
 
+enum class StepClass { khz_5 = 1, khz_6_25, khz_12_5, khz_5_or_6_25 };
+
+// The part of the spectrum that a radio's circuits for the band are built for.
+enum class BandClass { low_band, vhf, uhf, mhz_800 };
+
+// The digital codes that a radio turns over on the band: those it receives, transmits, or both.
+enum class InvertedCodes { receive, transmit, both };
+
+// What a band code means. Each column is read by name wherever the code matters.
+struct Band {
+    double base_mhz;
+    Range range;           // the 800 and 900 MHz bands also transmit below it
+    StepClass step_class;  // of the editor's frequency fields
+    BandClass band_class;
+    InvertedCodes miral_s_inverts;  // a VORTN turns over both on every band
+    InvertedCodes miral_vk_inverts;
+    double widest_set_mhz;  // between a set's receive frequencies, beyond which it may work worse
+    // The text that a personality read from a radio gets, for each band that a radio reports.
+    // Its blanks are not always those of the editor's lists.
+    std::optional<std::string_view> reader_text;
+};
+
+// The row of a band code. Codes above 34 are known to no radio, and share one row.
+const Band& band_of(BandCode band);
+
 double get_band_base_frequency(BandCode band);
 
 // The two ranges, in MHz, that a channel may lie in. For most bands they are the same.
@@ -46,8 +73,6 @@ bool is_same_frequency(double mhz, double other_mhz);
 // False for a frequency that the encoding would turn into another: it wraps round outside the
 // band's codes, and rounds down between them. No frequency has the code 0.
 bool is_codable(double mhz, BandCode band);
-
-enum class StepClass { khz_5 = 1, khz_6_25, khz_12_5, khz_5_or_6_25 };
 
 StepClass step_class_of(BandCode band);
 double get_channel_spacing(StepClass step_class);

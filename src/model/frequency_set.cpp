@@ -90,10 +90,8 @@ bool is_channel_spacing_too_wide(const FrequencySetFile& set) {
         lowest = std::min<double>(lowest, channel.rx_mhz);
         highest = std::max<double>(highest, channel.rx_mhz);
     }
-    const bool is_low_band = set.band_code >= 1 && set.band_code <= 5;
-    const double limit_mhz = is_low_band ? 20.0 : 25.0;
     // 49.7 - 29.7 is a hair above 20.
-    return highest - lowest > limit_mhz + ROUNDING_NUDGE;
+    return highest - lowest > band_of(set.band_code).widest_set_mhz + ROUNDING_NUDGE;
 }
 
 }  // namespace model

@@ -7,8 +7,35 @@
 namespace reader {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::bank_order;
+using image::BigEndianWord;
+using image::Block;
+using image::block_size;
+using image::BlockCursor;
+using image::cct_code_without_transmitter;
+using image::cct_minutes_of;
+using image::CCT_OFF;
+using image::ChannelSignallingTones;
+using image::decode_signalling_tone;
+using image::decode_synthesizer_words;
+using image::decode_tonegate;
+using image::RadioChannelRecord;
+using image::step_of_code;
+using image::SynthesizerStep;
+using image::TonegateOverrideBitmap;
+using image::unpack_channel_side;
+using model::CCT_MINUTES;
+using model::channels_of;
+using model::CUSTOM_OPTION_1;
+using model::Direction;
+using model::encode_channel_frequency;
+using model::Flags;
+using model::is_codable;
+using model::low_byte;
+using model::modes_of;
+using model::pool_of;
+using model::PoolChannel;
+using enum model::ChannelFlag;
 
 bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
                            Personality& personality, const Target& target) {
@@ -27,11 +54,9 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
     channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
 
-    const int step_class = rx.step_or_cct;
-    const double rx_mhz =
-        decode_synthesizer_words(rx.words, Direction::receive, step_class, target);
-    const double tx_mhz =
-        decode_synthesizer_words(tx.words, Direction::transmit, step_class, target);
+    const SynthesizerStep step = step_of_code(rx.step_or_cct, target);
+    const double rx_mhz = decode_synthesizer_words(rx.words, Direction::receive, step, target);
+    const double tx_mhz = decode_synthesizer_words(tx.words, Direction::transmit, step, target);
     if (!is_codable(rx_mhz, target.band_code) || !is_codable(tx_mhz, target.band_code))
         return false;
     channel.rx_code = encode_channel_frequency(rx_mhz, target.band_code);

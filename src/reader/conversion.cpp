@@ -9,14 +9,18 @@
 namespace reader {
 namespace {
 
-using namespace image;
-using namespace model;
-
-// From band code 1 on. The blanks are not always those of the editor's texts.
-constexpr std::string_view BAND_CODE_TEXTS[] = {
-    "29.7  -  36", " 29 -  42", " 35 -  50", " 36  -  42", " 42  -  50", "136 - 153", "150  - 174",
-    "150.8 - 174", "403 - 423", "403 - 430", "410 - 430",  "420 - 440",  "440 - 460", "450 - 470",
-    "470 - 488",   "470 - 494", "470 - 512", "482 - 500",  "494 - 512",  "806 - 870", ""};
+using image::Block;
+using image::BLOCK_CHAIN;
+using image::block_offset;
+using image::block_size;
+using image::RADIO_IMAGE_SIZE;
+using model::band_of;
+using model::CUSTOM_OPTION_1;
+using model::DEFAULT_SCAN_KEYPAD;
+using model::DEFAULT_SYSTEM_KEYPAD;
+using model::init_mode_record;
+using model::MAX_MODES;
+using model::MAX_TONEGATES;
 
 Personality blank_personality() {
     Personality personality{};
@@ -37,7 +41,7 @@ bool is_read(Block block, const RadioImage& image, const Personality& personalit
 }
 
 bool has_counts_within_limits(const Personality& personality) {
-    return personality.band_code >= 1 && personality.band_code <= std::size(BAND_CODE_TEXTS) &&
+    return band_of(personality.band_code).reader_text.has_value() &&
            personality.tonegate_count <= MAX_TONEGATES && personality.mode_count <= MAX_MODES;
 }
 
@@ -58,7 +62,7 @@ std::optional<Personality> convert_image_to_personality(const RadioImage& image)
         !std::ranges::all_of(BLOCK_CHAIN, fits)) {
         return std::nullopt;
     }
-    personality.band_split_text = BAND_CODE_TEXTS[personality.band_code - 1];
+    personality.band_split_text = *band_of(personality.band_code).reader_text;
 
     decode_name_area(image, personality);
     if (is_read(Block::custom_rx_tones, image, personality)) {

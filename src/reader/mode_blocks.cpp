@@ -6,8 +6,36 @@
 namespace reader {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::Block;
+using image::BlockCursor;
+using image::ChannelBitmap;
+using image::decode_korvex_id;
+using image::decode_send_on;
+using image::KorvexIdWord;
+using image::KorvexTiming;
+using image::ModeOptionRecord;
+using image::ModeSignallingRecord;
+using image::RadioName;
+using image::SignallingBit;
+using model::ChannelFlag;
+using model::channels_of;
+using model::Flags;
+using model::InitiationType;
+using model::korvex_enabled;
+using model::low_word;
+using model::MAX_CHANNELS;
+using model::MAX_CHANNELS_PER_MODE;
+using model::modes_of;
+using model::pool_of;
+using model::PoolChannel;
+using model::PriorityProgramming;
+using model::revert_to_home;
+using model::scan_hang_time;
+using model::scan_member;
+using model::SignallingType;
+using enum image::ModeOptionBit;
+using enum image::SignallingBit;
+using enum model::ModeFlag;
 
 void set_channel_flags(ChannelFlag flag, std::span<PoolChannel> channels,
                        const ChannelBitmap bitmap) {

@@ -11,9 +11,21 @@
 namespace reader {
 namespace {
 
-using namespace platform;
-using namespace radiolink;
 using image::RadioImage;
+using platform::Arguments;
+using platform::bytes_of;
+using platform::file_exists;
+using platform::Path;
+using platform::replace_file;
+using platform::Terminal;
+using platform::WriteStatus;
+using radiolink::CommPort;
+using radiolink::LINK_DONE;
+using radiolink::LINK_FAMILY;
+using radiolink::RadioLink;
+using radiolink::read_transfer_request;
+using radiolink::TRANSFER_EXIT_CODE;
+using radiolink::TransferRequest;
 using ui::show_message_box;
 
 // Only asks and checks. The file is not touched until there is something to replace it with.

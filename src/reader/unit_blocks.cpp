@@ -9,8 +9,42 @@
 namespace reader {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::ALERT_ALL;
+using image::ALERT_RAMP;
+using image::Block;
+using image::BlockCursor;
+using image::decode_key_function;
+using image::decode_signalling_tone;
+using image::decode_siren_pair;
+using image::decode_tonegate;
+using image::for_each_option_bit;
+using image::has_long_length_unit;
+using image::key_layout;
+using image::KeyLightsBlock;
+using image::OptionBlock;
+using image::radio_alert_all;
+using image::radio_alert_ramp;
+using image::radio_has_dtmf_timings;
+using image::RadioTonegateId;
+using image::rx_code_digital;
+using image::rx_index_bit_4;
+using image::SIREN_PAIR_ROWS;
+using image::TonegateCode;
+using image::TonegateRxCode;
+using image::TonegateTxCodeRecord;
+using image::uses_long_length_unit;
+using model::AlertTone;
+using model::Bit;
+using model::Direction;
+using model::keypad_of;
+using model::LONG_LENGTH_UNIT_MS;
+using model::low_byte;
+using model::low_word;
+using model::set_emergency_lengths;
+using model::SHORT_LENGTH_UNIT_MS;
+using model::tonegate_ste;
+using model::tonegates_of;
+using enum image::TxCodeFlag;
 
 void take_option_bits(const OptionBlock& block, Personality& personality) {
     for_each_option_bit(block, personality, [](bool radio_bit, Bit option, bool inverted) {

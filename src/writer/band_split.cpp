@@ -12,7 +12,17 @@
 namespace writer {
 namespace {
 
-using namespace model;
+using model::BandCode;
+using model::channels_of;
+using model::decode_channel_frequency;
+using model::encode_channel_frequency;
+using model::FrequencyCode;
+using model::is_codable;
+using model::modes_of;
+using model::Personality;
+using model::PoolChannel;
+using model::RadioType;
+using model::Range;
 using text::Verdict;
 
 constexpr const char* INVALID_FREQUENCIES = "Personality contains invalid frequencies.";

@@ -6,8 +6,35 @@
 namespace writer {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::bank_order;
+using image::Block;
+using image::block_size;
+using image::BlockCursor;
+using image::cct_code_for;
+using image::cct_code_without_transmitter;
+using image::CCT_OFF;
+using image::ChannelSide;
+using image::ChannelSignallingTones;
+using image::classify_frequency;
+using image::encode_signalling_tone;
+using image::encode_synthesizer_words;
+using image::encode_tonegate;
+using image::pack_channel_side;
+using image::RadioChannelRecord;
+using image::select_step_class;
+using image::step_class_code;
+using image::SynthesizerStep;
+using image::tone_word;
+using image::TonegateCode;
+using image::TonegateOverrideBitmap;
+using model::channels_of;
+using model::CUSTOM_OPTION_1;
+using model::decode_channel_frequency;
+using model::Direction;
+using model::modes_of;
+using model::PoolChannel;
+using model::SignallingType;
+using enum model::ChannelFlag;
 
 int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
     if (channel.tx_code == 0) return cct_code_without_transmitter(target);
@@ -19,7 +46,7 @@ RadioChannelRecord channel_record(const Personality& personality, const PoolChan
                                   const Target& target) {
     const double rx_mhz = decode_channel_frequency(channel.rx_code, target.band_code);
     const double tx_mhz = decode_channel_frequency(channel.tx_code, target.band_code);
-    const int step_class = select_step_class(tx_mhz, rx_mhz, target);
+    const SynthesizerStep step = select_step_class(tx_mhz, rx_mhz, target);
 
     const bool rx_tone_is_in_table =
         personality.custom_options[CUSTOM_OPTION_1] && !channel.rx().digital;
@@ -31,13 +58,13 @@ RadioChannelRecord channel_record(const Personality& personality, const PoolChan
     const bool has_ste = channel.tx().is_tone() || channel.rx().is_tone() || rx_tone_is_in_table;
 
     const ChannelSide rx{
-        .words = encode_synthesizer_words(rx_mhz, Direction::receive, step_class, target),
+        .words = encode_synthesizer_words(rx_mhz, Direction::receive, step, target),
         .range_class = classify_frequency(rx_mhz, target),
         .tonegate = rx_tonegate,
-        .step_or_cct = step_class,
+        .step_or_cct = step_class_code(step, target),
         .ste_off_or_half_step = has_ste && !channel.channel_flags[ste_enabled]};
     const ChannelSide tx{
-        .words = encode_synthesizer_words(tx_mhz, Direction::transmit, step_class, target),
+        .words = encode_synthesizer_words(tx_mhz, Direction::transmit, step, target),
         .range_class = classify_frequency(tx_mhz, target),
         .tonegate = tx_tonegate,
         .step_or_cct = cct_code(personality, channel, target),

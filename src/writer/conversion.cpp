@@ -8,8 +8,22 @@
 namespace writer {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::Block;
+using image::BLOCK_CHAIN;
+using image::block_offset;
+using image::block_size;
+using image::BlockCursor;
+using image::IMAGE_DIRECTORY_OFFSET;
+using image::RADIO_IMAGE_SIZE;
+using image::set_block_offset;
+using image::SETUP_BLOCK_OFFSET;
+using image::SetupBlock;
+using image::sum_bytes;
+using model::compute_bytes_free;
+using model::CUSTOM_OPTION_1;
+using model::fill_in_dtmf_defaults;
+using model::RadioType;
+using model::uses_signalling_tones;
 
 constexpr std::size_t NAME_AREA_START = 512;
 constexpr int NAME_AREA_THRESHOLD = 500;

@@ -6,8 +6,33 @@
 namespace writer {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::Block;
+using image::BlockCursor;
+using image::ChannelBitmap;
+using image::encode_korvex_id;
+using image::encode_send_on;
+using image::KorvexIdKind;
+using image::KorvexTiming;
+using image::ModeOptionRecord;
+using image::ModeSignallingRecord;
+using image::RadioName;
+using model::ChannelFlag;
+using model::channels_of;
+using model::InitiationType;
+using model::korvex_enabled;
+using model::ModeRecord;
+using model::modes_of;
+using model::ModeSelectors;
+using model::Name;
+using model::PoolChannel;
+using model::PriorityProgramming;
+using model::revert_to_home;
+using model::scan_hang_time;
+using model::scan_member;
+using model::SignallingType;
+using enum image::ModeOptionBit;
+using enum image::SignallingBit;
+using enum model::ModeFlag;
 
 RadioName radio_name(const Name& name, const char* stand_in, int number) {
     return RadioName::of(name.empty() ? text::format("%s %02d", stand_in, number) : name.str());

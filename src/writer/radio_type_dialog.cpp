@@ -6,8 +6,16 @@
 namespace writer {
 namespace {
 
-using namespace ui;
 using model::RadioType;
+using ui::choice;
+using ui::Form;
+using ui::heading;
+using ui::Key;
+using ui::KEY_YES;
+using ui::label;
+using ui::report;
+using ui::run_dialog;
+using ui::yes_or_no_keys;
 
 constexpr std::string_view RADIO_TYPE_NAMES[] = {"VORTN   ", "MIRAL S ", "MIRAL VK"};
 

@@ -9,8 +9,50 @@
 namespace writer {
 namespace {
 
-using namespace image;
-using namespace model;
+using image::ALERT_ALL;
+using image::ALERT_RAMP;
+using image::Block;
+using image::BlockCursor;
+using image::encode_key_function;
+using image::encode_signalling_tone;
+using image::encode_siren_pair;
+using image::encode_tonegate;
+using image::for_each_option_bit;
+using image::has_long_length_unit;
+using image::key_layout;
+using image::KeyLightsBlock;
+using image::OptionBlock;
+using image::radio_alert_all;
+using image::radio_alert_ramp;
+using image::radio_keypad_select;
+using image::RadioFlag3;
+using image::RadioTonegateId;
+using image::rx_code_digital;
+using image::rx_index_bit_4;
+using image::SIREN_PAIR_ROWS;
+using image::tone_word;
+using image::TonegateRxCodeBlock;
+using image::TonegateTxCodeRecord;
+using image::uses_long_length_unit;
+using model::Bit;
+using model::DEFAULT_MIC_PTT_DEVIATION;
+using model::DEFAULT_SQUELCH_LEVEL;
+using model::DEFAULT_VRS_PTT_DEVIATION;
+using model::Direction;
+using model::emergency_length_unit_ms;
+using model::emergency_lengths;
+using model::Flags;
+using model::keypad_of;
+using model::LONG_LENGTH_UNIT_MS;
+using model::low_byte;
+using model::MAX_TONEGATES;
+using model::or_default;
+using model::squelch_fixed;
+using model::Tonegate;
+using model::tonegates_of;
+using model::unit_type_system;
+using enum image::RadioFlag3;
+using enum image::TxCodeFlag;
 
 void put_option_bits(OptionBlock& block, const Personality& personality) {
     block.radio_flags3 =

@@ -15,10 +15,32 @@
 namespace writer {
 namespace {
 
-using namespace model;
-using namespace platform;
-using namespace radiolink;
 using image::RadioImage;
+using model::fill_in_dtmf_defaults;
+using model::is_programmable_personality;
+using model::Personality;
+using model::RadioType;
+using model::size_exceeded;
+using platform::Arguments;
+using platform::bytes_of;
+using platform::Centiseconds;
+using platform::Date;
+using platform::file_exists;
+using platform::Path;
+using platform::read_record;
+using platform::ReadStatus;
+using platform::replace_file;
+using platform::SerialPort;
+using platform::Terminal;
+using platform::today;
+using platform::wait_centiseconds;
+using platform::WriteStatus;
+using radiolink::CommPort;
+using radiolink::LINK_DONE;
+using radiolink::LINK_FAMILY;
+using radiolink::RadioLink;
+using radiolink::read_transfer_request;
+using radiolink::TRANSFER_EXIT_CODE;
 using text::accept;
 using text::refuse;
 using text::Verdict;

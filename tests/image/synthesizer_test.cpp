@@ -11,31 +11,37 @@ using namespace image;
 using namespace model;
 using enum Direction;
 using enum RadioType;
+using enum SynthesizerStep;
 
 TEST(Synthesizer, HasTheStepAndIntermediateFrequencyOfEachRadio) {
     const struct {
         Target target;
         double mhz;
-        int step_class;
+        SynthesizerStep step;
         int tx_divisor;
         int rx_divisor;
     } cases[] = {
-        {{vortn, 2}, 30.0, 2, 6000, 10160},       {{miral_s, 5}, 45.0, 2, 9000, 11140},
-        {{vortn, 7}, 155.0, 2, 31000, 47440},     {{vortn, 7}, 155.00625, 3, 24801, 37953},
-        {{miral_s, 8}, 155.0, 2, 31000, 28860},   {{miral_vk, 6}, 140.0, 2, 28000, 37000},
-        {{miral_vk, 7}, 155.0, 2, 31000, 42500},  {{vortn, 9}, 410.0, 1, 32800, 26224},
-        {{miral_s, 19}, 500.0, 1, 40000, 39144},  {{miral_vk, 14}, 460.0, 0, 36800, 32200},
-        {{vortn, 20}, 851.0125, 1, 68081, 61505},
+        {{vortn, 2}, 30.0, khz_5, 6000, 10160},
+        {{miral_s, 5}, 45.0, khz_5, 9000, 11140},
+        {{vortn, 7}, 155.0, khz_5, 31000, 47440},
+        {{vortn, 7}, 155.00625, khz_6_25, 24801, 37953},
+        {{miral_s, 8}, 155.0, khz_5, 31000, 28860},
+        {{miral_vk, 6}, 140.0, khz_5, 28000, 37000},
+        {{miral_vk, 7}, 155.0, khz_5, 31000, 42500},
+        {{vortn, 9}, 410.0, khz_12_5, 32800, 26224},
+        {{miral_s, 19}, 500.0, khz_12_5, 40000, 39144},
+        {{miral_vk, 14}, 460.0, khz_12_5, 36800, 32200},
+        {{vortn, 20}, 851.0125, khz_12_5, 68081, 61505},
     };
-    for (const auto& [target, mhz, step_class, tx_divisor, rx_divisor] : cases) {
+    for (const auto& [target, mhz, step, tx_divisor, rx_divisor] : cases) {
         SCOPED_TRACE(testing::PrintToString(target));
-        EXPECT_EQ(select_step_class(mhz, mhz, target), step_class);
+        EXPECT_EQ(select_step_class(mhz, mhz, target), step);
         const int prescaler = target.band_code == 20 ? 128 : 64;
         for (const auto& [direction, divisor] :
              {std::pair{transmit, tx_divisor}, {receive, rx_divisor}}) {
             const SynthesizerWords words{divisor / prescaler, divisor % prescaler};
-            EXPECT_EQ(encode_synthesizer_words(mhz, direction, step_class, target), words);
-            EXPECT_NEAR(decode_synthesizer_words(words, direction, step_class, target), mhz, 1e-9);
+            EXPECT_EQ(encode_synthesizer_words(mhz, direction, step, target), words);
+            EXPECT_NEAR(decode_synthesizer_words(words, direction, step, target), mhz, 1e-9);
         }
     }
 }
@@ -83,11 +89,12 @@ TEST(Synthesizer, TheSetCheckRefusesJustTheChannelsThatItWouldMiss) {
 }
 
 TEST(Synthesizer, EitherFrequencyOfAChannelCanAskForTheWiderStep) {
-    const std::tuple<double, double, int, bool> cases[] = {
-        {155.005, 155.0, 2, true}, {155.00625, 155.0, 3, true},    {155.0, 155.00625, 3, true},
-        {0.0, 155.005, 2, true},   {155.005, 155.00625, 3, false}, {155.00625, 155.005, 3, false}};
-    for (const auto& [tx_mhz, rx_mhz, step_class, is_tuned] : cases) {
-        EXPECT_EQ(select_step_class(tx_mhz, rx_mhz, {vortn, 7}), step_class) << tx_mhz;
+    const std::tuple<double, double, SynthesizerStep, bool> cases[] = {
+        {155.005, 155.0, khz_5, true},         {155.00625, 155.0, khz_6_25, true},
+        {155.0, 155.00625, khz_6_25, true},    {0.0, 155.005, khz_5, true},
+        {155.005, 155.00625, khz_6_25, false}, {155.00625, 155.005, khz_6_25, false}};
+    for (const auto& [tx_mhz, rx_mhz, step, is_tuned] : cases) {
+        EXPECT_EQ(select_step_class(tx_mhz, rx_mhz, {vortn, 7}), step) << tx_mhz;
         EXPECT_EQ(can_tune(tx_mhz, rx_mhz, {vortn, 7}), is_tuned) << tx_mhz;
     }
 }
@@ -110,14 +117,15 @@ TEST(RangeClass, RisesAtEachThreshold) {
     for (const auto& [type, bands, highest] : cases) {
         for (const auto band : bands) {
             for (int range_class = 0; const double mhz : highest) {
-                EXPECT_EQ(classify_frequency(mhz, {type, band}), range_class) << mhz;
-                EXPECT_EQ(classify_frequency(mhz + 0.005, {type, band}), ++range_class) << mhz;
+                EXPECT_EQ(classify_frequency(mhz, {type, band}), RangeClass{range_class}) << mhz;
+                EXPECT_EQ(classify_frequency(mhz + 0.005, {type, band}), RangeClass{++range_class})
+                    << mhz;
             }
         }
     }
-    EXPECT_EQ(classify_frequency(825.9875, {vortn, 20}), 0);
-    EXPECT_EQ(classify_frequency(826.0, {vortn, 20}), 3);
-    EXPECT_EQ(classify_frequency(136.0, {miral_s, 6}), 3);
+    EXPECT_EQ(classify_frequency(825.9875, {vortn, 20}), RangeClass::lowest);
+    EXPECT_EQ(classify_frequency(826.0, {vortn, 20}), RangeClass::highest);
+    EXPECT_EQ(classify_frequency(136.0, {miral_s, 6}), RangeClass::highest);
 }
 
 }  // namespace

@@ -34,6 +34,40 @@ TEST(Bands, HaveTheirBase10MhzUnderTheirRange) {
     }
 }
 
+TEST(Bands, FallIntoTheClassesOfTheRadiosCircuits) {
+    using enum BandClass;
+    const std::pair<BandCode, BandClass> cases[] = {
+        {0, low_band}, {5, low_band}, {6, vhf},       {8, vhf},       {9, uhf},
+        {19, uhf},     {20, mhz_800}, {21, low_band}, {34, low_band}, {255, low_band},
+    };
+    for (const auto& [band, band_class] : cases)
+        EXPECT_EQ(band_of(band).band_class, band_class) << +band;
+
+    // An unknown code has the base and range of band 1, but the spacing and the inversions of the
+    // bands above 8.
+    const Band& unknown = band_of(35);
+    EXPECT_EQ(unknown.step_class, StepClass::khz_12_5);
+    EXPECT_EQ(unknown.miral_s_inverts, InvertedCodes::transmit);
+    EXPECT_EQ(band_of(1).miral_s_inverts, InvertedCodes::receive);
+}
+
+TEST(Bands, GiveWhatIsReadFromARadioTheReadersOwnText) {
+    // Byte for byte, as they go into the personality file.
+    const std::pair<BandCode, std::string_view> texts[] = {
+        {1, "29.7  -  36"}, {2, " 29 -  42"},  {3, " 35 -  50"},  {4, " 36  -  42"},
+        {5, " 42  -  50"},  {6, "136 - 153"},  {7, "150  - 174"}, {8, "150.8 - 174"},
+        {9, "403 - 423"},   {10, "403 - 430"}, {11, "410 - 430"}, {12, "420 - 440"},
+        {13, "440 - 460"},  {14, "450 - 470"}, {15, "470 - 488"}, {16, "470 - 494"},
+        {17, "470 - 512"},  {18, "482 - 500"}, {19, "494 - 512"}, {20, "806 - 870"},
+        {21, ""},
+    };
+    for (const auto& [band, text] : texts) EXPECT_EQ(band_of(band).reader_text, text) << +band;
+    // No radio reports the others.
+    for (const int band : {0, 22, 34, 35, 255}) {
+        EXPECT_FALSE(band_of(static_cast<BandCode>(band)).reader_text) << band;
+    }
+}
+
 TEST(FrequencyCodes, EveryCodeSurvivesDecodingAndEncoding) {
     for (BandCode band = 0; band <= 34; ++band) {
         int changed = 0;
