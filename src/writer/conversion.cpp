@@ -21,7 +21,6 @@ using image::SetupBlock;
 using image::sum_bytes;
 using model::compute_bytes_free;
 using model::CUSTOM_OPTION_1;
-using model::fill_in_dtmf_defaults;
 using model::RadioType;
 using model::uses_signalling_tones;
 
