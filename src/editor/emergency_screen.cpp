@@ -18,8 +18,8 @@ constexpr std::string_view SEND_ON_TEXTS[] = {"Key  ", "Unkey", "Both "};
 
 const auto check_emergency_tone = empty_or_within(EMERGENCY_TONES_HZ);
 const auto check_emergency_length =
-    both(in_range(0, 10200, "Invalid, Valid range is 0 - 10200 Msecs."),
-         multiple_of(20, "Invalid, Must be in 20 Msecs increments."));
+    both(within(EMERGENCY_LENGTHS_MS),
+         multiple_of(SHORT_LENGTH_UNIT_MS, "Invalid, Must be in 20 Msecs increments."));
 const auto check_repeat_count = empty_or_range(1, 255, "Invalid, Valid range is 1 - 255.");
 const auto check_delay_time = empty_or_within(KORVEX_DELAY_SECONDS);
 
