@@ -47,7 +47,12 @@ bool has_options_as_shown(const Personality& personality) {
         return EMERGENCY_LENGTHS_MS.contains(ms) && ms % SHORT_LENGTH_UNIT_MS == 0;
     };
     const auto lengths = emergency_lengths(personality);
-    return personality.alert_tone <= AlertTone::all &&
+    const auto is_fnc_function = [](FncFunction function) {
+        return function <= FncFunction::status;
+    };
+    return personality.alert_tone <= AlertTone::all && is_fnc_function(personality.fnc_primary) &&
+           is_fnc_function(personality.fnc_secondary) &&
+           is_fnc_function(personality.fnc_tertiary) &&
            is_zero_or_within(personality.cct_minutes, CCT_MINUTES) &&
            is_zero_or_within(personality.display_timeout, DISPLAY_TIMEOUT_SECONDS) &&
            is_zero_or_within(personality.squelch_level, SQUELCH_LEVELS) &&
