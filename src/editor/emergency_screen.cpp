@@ -14,6 +14,7 @@ namespace {
 
 using model::emergency_length_unit_ms;
 using model::emergency_lengths;
+using model::EMERGENCY_LENGTHS_MS;
 using model::EMERGENCY_TONES_HZ;
 using model::korvex_attack_delay_ms;
 using model::KORVEX_ATTACK_DELAYS_MS;
@@ -24,6 +25,7 @@ using model::low_byte;
 using model::Personality;
 using model::revert_to_home;
 using model::SEND_ON_FIELD_TEXTS;
+using model::SHORT_LENGTH_UNIT_MS;
 using model::SHORTEST_KORVEX_ATTACK_MS;
 using ui::both;
 using ui::choice;
@@ -45,8 +47,8 @@ using ui::toggle;
 
 const auto check_emergency_tone = empty_or_within(EMERGENCY_TONES_HZ);
 const auto check_emergency_length =
-    both(in_range(0, 10200, "Invalid, Valid range is 0 - 10200 Msecs."),
-         multiple_of(20, "Invalid, Must be in 20 Msecs increments."));
+    both(within(EMERGENCY_LENGTHS_MS),
+         multiple_of(SHORT_LENGTH_UNIT_MS, "Invalid, Must be in 20 Msecs increments."));
 const auto check_repeat_count = empty_or_range(1, 255, "Invalid, Valid range is 1 - 255.");
 const auto check_delay_time = empty_or_within(KORVEX_DELAY_SECONDS);
 

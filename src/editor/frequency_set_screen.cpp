@@ -104,6 +104,21 @@ void apply_ste_rule(WorkingChannel& row) {
                           row.channel_flags[ste_enabled]);
 }
 
+// A row's STE as the radio has it, which its bit does not always say. Where the toggle can be
+// flipped, that is the bit.
+struct RadioSte {
+    WorkingChannel& row;
+
+    operator bool() const {
+        return radio_has_ste(row.tx_tonegate_text.view(), row.rx_tonegate_text.view(),
+                             row.channel_flags[ste_enabled]);
+    }
+    RadioSte& operator=(bool on) {
+        row.channel_flags[ste_enabled] = on;
+        return *this;
+    }
+};
+
 // The fields edit copies of the page's channels. The set itself meanwhile holds each frequency and
 // tonegate as it was last accepted, which tells a change from a mere passing of the cursor.
 class FrequencySetScreen {
@@ -185,11 +200,9 @@ private:
                 [this] { on_rx_tonegate_entered(); })
                 .help("frqsetf5.hlp")
                 .prompt("Enter the desired rx tonegate code for this channel."),
-            toggle({line, 45}, flags[ste_enabled], ON_OFF)
-                .help("frqsetf6.hlp")
-                .editable_when([&row] {
-                    return can_choose_ste(row.tx_tonegate_text.view(), row.rx_tonegate_text.view());
-                }),
+            toggle({line, 45}, RadioSte{row}, ON_OFF).help("frqsetf6.hlp").editable_when([&row] {
+                return can_choose_ste(row.tx_tonegate_text.view(), row.rx_tonegate_text.view());
+            }),
             toggle({line, 49}, flags[cct_enabled], ON_OFF).help("frqsetf7.hlp"),
             toggle({line, 53}, flags[scan_member], YES_NO).help("frqsetf8.hlp"),
             toggle({line, 57}, flags[tonegate_override], YES_NO).help("frqsetf9.hlp"),

@@ -42,7 +42,17 @@ bool has_options_as_shown(const Personality& personality) {
     const auto is_emergency_tone = [](std::uint16_t hz) {
         return is_zero_or_within(hz, EMERGENCY_TONES_HZ);
     };
-    return personality.alert_tone <= AlertTone::all &&
+    // A longer one would wrap round in the radio's byte, and the radio counts no finer.
+    const auto is_emergency_length = [](std::uint16_t ms) {
+        return EMERGENCY_LENGTHS_MS.contains(ms) && ms % SHORT_LENGTH_UNIT_MS == 0;
+    };
+    const auto lengths = emergency_lengths(personality);
+    const auto is_fnc_function = [](FncFunction function) {
+        return function <= FncFunction::status;
+    };
+    return personality.alert_tone <= AlertTone::all && is_fnc_function(personality.fnc_primary) &&
+           is_fnc_function(personality.fnc_secondary) &&
+           is_fnc_function(personality.fnc_tertiary) &&
            is_zero_or_within(personality.cct_minutes, CCT_MINUTES) &&
            is_zero_or_within(personality.display_timeout, DISPLAY_TIMEOUT_SECONDS) &&
            is_zero_or_within(personality.squelch_level, SQUELCH_LEVELS) &&
@@ -54,6 +64,8 @@ bool has_options_as_shown(const Personality& personality) {
            is_dtmf_length(personality.dtmf_digit_length) &&
            is_emergency_tone(personality.emergency_tone1_hz) &&
            is_emergency_tone(personality.emergency_tone2_hz) &&
+           is_emergency_length(lengths.tone1_ms) && is_emergency_length(lengths.tone2_ms) &&
+           is_emergency_length(lengths.delay_ms) &&
            is_zero_or_within(personality.korvex_delay_time, KORVEX_DELAY_SECONDS) &&
            KORVEX_ATTACK_DELAYS_MS.contains(korvex_attack_delay_ms(personality)) &&
            personality.korvex_send_on <= SendOn::both &&

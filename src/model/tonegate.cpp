@@ -61,6 +61,10 @@ void apply_ste_rule(std::string_view tx, std::string_view rx, Bit ste) {
     if (!can_choose_ste(tx, rx)) ste = is_digital_text(tx) || is_digital_text(rx);
 }
 
+bool radio_has_ste(std::string_view tx, std::string_view rx, bool ste) {
+    return ste || (is_digital_text(rx) && !is_tone_text(tx));
+}
+
 Verdict check_tonegate_field(std::string& tonegate, Limits limits) {
     if (tonegate.empty() || parse_tonegate(tonegate, limits)) return accept();
     return refuse("Invalid tonegate entered");

@@ -45,6 +45,10 @@ std::string unpack_tonegate(Tonegate tonegate);
 bool can_choose_ste(std::string_view tx, std::string_view rx);
 void apply_ste_rule(std::string_view tx, std::string_view rx, Bit ste);
 
+// The STE that the radio has: on beside a digital Rx without a Tx tone, whatever the bit says. A
+// radio gives a channel with two digital codes back with the bit clear.
+bool radio_has_ste(std::string_view tx, std::string_view rx, bool ste);
+
 // Drops the text's blanks, and empties a text that does not begin with a number. What is left is
 // what was checked, and so what is to be stored. An empty text is accepted.
 text::Verdict check_tonegate_field(std::string& tonegate, Limits limits);

@@ -29,9 +29,10 @@ constexpr std::array<std::string_view, 3> ALERT_TONE_TEXTS{"None", "Ramp", "All"
 constexpr std::array<std::string_view, 3> SEND_ON_TEXTS{"Key", "Unkey", "Both"};
 constexpr std::array<std::string_view, 3> SEND_ON_FIELD_TEXTS{"Key  ", "Unkey", "Both "};
 
-// By FncFunction. The screen offers no Status and spells DTMF in capitals; the report names every
-// function that a file can hold, in its own spelling.
-constexpr std::array<std::string_view, 3> FNC_FUNCTION_FIELD_TEXTS{"Disable", "Siren  ", "DTMF   "};
+// By FncFunction. The screen's words are as wide as their field and spell DTMF in capitals; the
+// report has its own spelling.
+constexpr std::array<std::string_view, 4> FNC_FUNCTION_FIELD_TEXTS{"Disable", "Siren  ", "DTMF   ",
+                                                                   "Status "};
 constexpr std::array<std::string_view, 4> FNC_FUNCTION_REPORT_TEXTS{"Disable", "Siren", "Dtmf",
                                                                     "Status"};
 

@@ -218,6 +218,29 @@ TEST_F(FrequencySetScreen, PassingTheChannelsChangesNoBitOfThem) {
     EXPECT_TRUE(same_record(editor.working_set, expected));
 }
 
+// A radio gives a channel with two digital codes back with its STE bit clear, yet has STE on, as
+// beside every digital Rx without a Tx tone. Beside a Tx tone the bit is what the radio gets.
+TEST_F(FrequencySetScreen, ShowsTheSteThatTheRadioHasBesideADigitalRx) {
+    auto set = frequency_set(3);
+    auto& channels = set.working_channels;
+    channels[0].tx_tonegate_text = channels[0].rx_tonegate_text = "023";
+    channels[1].rx_tonegate_text = "023";
+    channels[2].tx_tonegate_text = "100.0";
+    channels[2].rx_tonegate_text = "023";
+    for (auto& channel : std::span{channels}.first(3)) channel.channel_flags[ste_enabled] = false;
+    auto expected = set;
+    for (auto& blank : std::span{expected.working_channels}.subspan(3, 5)) {
+        blank.channel_flags[ste_enabled] = false;
+    }
+
+    terminal.expect_at({10, 33}, "023   023   On ")
+        .expect_at({11, 33}, "      023   On ")
+        .expect_at({12, 33}, "100.0 023   Off");
+    terminal.type("<Enter*33>").expect_cursor({13, 6});
+    edit(set);
+    EXPECT_TRUE(same_record(editor.working_set, expected));
+}
+
 TEST_F(FrequencySetScreen, SteFollowsTheTonegates) {
     terminal.type("<Enter*3>100.0<Enter>").expect_at({10, 33}, "100.0 100.0 On ");
     terminal.type("<Enter><Tab>").expect_at({10, 45}, "Off");

@@ -166,12 +166,30 @@ TEST_F(OptionsScreen, OddValuesFromARadioAreShownAsTheNearestChoice) {
         .type("<F4>")
         .expect("Send On:  Both ")
         .type("<End><Tab><F10>");
-    terminal.type("<F3>").expect("Secondary: Disable").type("<Tab>").expect("Secondary: DTMF ");
+    terminal.type("<F3>").expect("Secondary: Siren  ").type("<Tab>").expect("Secondary: DTMF ");
     terminal.type("<F10><F7>").expect("200  msecs").type("<F10>");
     edit();
     EXPECT_EQ(personality.korvex_send_on, SendOn::key);
     EXPECT_EQ(personality.fnc_secondary, FncFunction::dtmf);
     EXPECT_EQ(personality.dtmf_star_hash_length, 10);
+}
+
+// As a radio may hold them. TAB offers only Disable and DTMF.
+TEST_F(OptionsScreen, FncButtonShowsWhatTheRadioHoldsAndLookingChangesNothing) {
+    personality.fnc_primary = personality.fnc_tertiary = FncFunction::status;
+    personality.fnc_secondary = FncFunction::siren;
+    const auto as_found = personality;
+    terminal.type("<F3>").expect("Primary: Status ").expect("Secondary: Siren  ").type("<F10>");
+    edit();
+    EXPECT_TRUE(same_record(personality, as_found));
+
+    personality.fnc_secondary = FncFunction::status;
+    terminal.type("<F3>").expect("Secondary: Status ").type("<Tab>").expect("Secondary: Disable");
+    terminal.type("<Tab>").expect("Secondary: DTMF ").type("<Tab>").expect("Secondary: Disable");
+    terminal.type("<F10>");
+    edit();
+    EXPECT_EQ(personality.fnc_secondary, FncFunction::disabled);
+    EXPECT_EQ(personality.fnc_tertiary, FncFunction::status);
 }
 
 TEST_F(OptionsScreen, TonegateTableStoresWhatTheScreenShows) {

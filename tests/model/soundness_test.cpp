@@ -66,11 +66,15 @@ TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
     constexpr std::size_t LAST_TONEGATE = 0x4810 + 12 * 13;
     const LimitCase cases[] = {
         {"alert tone", 0x4807, {2}, {3}},
+        {"FNC functions", 0x4808, {3, 3, 3}, {3, 4, 3}},
         {"CCT time", 0x480E, {2}, {3}},
         {"display timeout", 0x480F, {5}, {6}},
         {"siren function", 0x48DC, {5}, {6}},
         {"emergency tone", 0x48E0, {'\xB8', 0x0B}, {'\xB9', 0x0B}},  // 3000 and 3001 Hz
         {"low emergency tone", 0x48E4, {'\xFA', 0}, {'\xF9', 0}},
+        {"emergency length", 0x4A66, {'\xD8', 0x27}, {'\xEC', 0x27}},   // 10200 and 10220 ms
+        {"emergency length's unit", 0x4A68, {'\xE8', 3}, {'\xF2', 3}},  // 1000 and 1010 ms
+        {"tone delay", 0x4A6A, {0, 0}, {1, 0}},
         {"Korvex delay time", 0x48E9, {60}, {61}},
         {"Korvex attack delay", 0x48EA, {50}, {51}},  // 5000 and 5100 ms
         {"beep interval", 0x48EB, {15}, {16}},
@@ -146,9 +150,11 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     odd.scan_keypad = {};
     // A number with a limit is at its highest, a tonegate of the table is a code.
     odd.alert_tone = AlertTone::all;
+    odd.fnc_primary = odd.fnc_secondary = odd.fnc_tertiary = FncFunction::status;
     odd.cct_minutes = 2;
     odd.display_timeout = 5;
     odd.emergency_tone1_hz = odd.emergency_tone2_hz = 3000;
+    odd.emergency_tone1_ms = odd.emergency_tone2_ms = odd.emergency_tone_delay_ms = 10200;
     odd.korvex_delay_time = 60;
     odd.korvex_attack_delay = 50;
     odd.vrs_beep_interval = 15;
