@@ -34,7 +34,6 @@ using ui::field_at;
 using ui::Form;
 using ui::FormField;
 using ui::heading;
-using ui::in_range;
 using ui::Key;
 using ui::label;
 using ui::multiple_of;
