@@ -155,8 +155,11 @@ Keystroke after_escape() {
         return {};
     }
     if (next == ESCAPE) {
-        after_escape();  // Alt with a key that sends a sequence, which means nothing with Alt
-        return {};
+        // Two Escs at once, as a key repeats, are two Escs; else Alt with a key that sends a
+        // sequence, which means nothing with Alt.
+        if (after_escape().character != ESCAPE) return {};
+        ungetch(ESCAPE);
+        return {.character = ESCAPE};
     }
     return {.scan_code = alt_key(next)};
 }

@@ -112,12 +112,14 @@ TEST(TerminalKeys, EscLosesNoKeyThatFollowsIt) {
 
 // Alt-X has the scan code of "-", Alt-O that of Ctrl-X, Alt-8 that of Ctrl-Backspace; Alt-A,
 // Alt-1, Alt-Enter, Alt-Up, Alt with a key that nobody knows and Alt with a letter beyond ASCII
-// mean nothing.
+// mean nothing. Two Escs that come at once, as a key repeats, are two Escs.
 TEST(TerminalKeys, EscAndAKeyAtOnceAreThatKeyWithAlt) {
     for (const char* term : {"xterm-256color", "rxvt"}) {
         Probe probe{{.term = term}};
         probe.send("\033x\033X\033o\0338\033a\0331\033\r\033\033[A\033\033[1;6Q\033\xC3\xA9");
-        EXPECT_THAT(probe.settle().screen(), HasSubstr("Keys: 2D 2D AD AD 00 00 00 00 00 00 7E."))
+        probe.settle().send("\033\033");
+        EXPECT_THAT(probe.settle().screen(),
+                    HasSubstr("Keys: 2D 2D AD AD 00 00 00 00 00 00 7E D8 D8."))
             << term;
     }
 }
