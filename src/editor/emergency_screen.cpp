@@ -1,9 +1,7 @@
-#include <optional>
-#include <tuple>
-
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/defaults.h"
+#include "model/validation.h"
 #include "model/value_names.h"
 #include "text/strings.h"
 #include "ui/form_loop.h"
@@ -12,15 +10,13 @@
 namespace editor {
 namespace {
 
-using model::emergency_length_unit_ms;
-using model::emergency_lengths;
 using model::EMERGENCY_LENGTHS_MS;
 using model::EMERGENCY_TONES_HZ;
+using model::find_cut_emergency_length;
 using model::korvex_attack_delay_ms;
 using model::KORVEX_ATTACK_DELAYS_MS;
 using model::KORVEX_ATTACK_UNIT_MS;
 using model::KORVEX_DELAY_SECONDS;
-using model::LONG_LENGTH_UNIT_MS;
 using model::low_byte;
 using model::Personality;
 using model::revert_to_home;
@@ -121,31 +117,8 @@ Form emergency_signalling_form(Personality& personality, std::uint16_t& attack_d
         }};
 }
 
-struct LengthRefusal {
-    text::Verdict verdict;
-    Position field;
-};
-
-// A length that the radio would cut down to the unit that all three share.
-std::optional<LengthRefusal> refuse_cut_length(const Personality& personality) {
-    const auto lengths = emergency_lengths(personality);
-    const int unit_ms = emergency_length_unit_ms(lengths);
-    const std::tuple<const char*, Position, std::uint16_t> fields[] = {
-        {"Tone 1 Length", TONE1_LENGTH, lengths.tone1_ms},
-        {"Tone 2 Length", TONE2_LENGTH, lengths.tone2_ms},
-        {"Tone Delay", TONE_DELAY, lengths.delay_ms}};
-    for (const auto& [name, field, ms] : fields) {
-        if (ms % unit_ms == 0) continue;
-        const char* why = unit_ms == LONG_LENGTH_UNIT_MS
-                              ? "Once one is over 5100, all three go in 40 Msecs steps."
-                              : "";
-        return LengthRefusal{
-            text::refuse(text::format("Invalid %s, Must be in %d Msecs increments.", name, unit_ms),
-                         why),
-            field};
-    }
-    return std::nullopt;
-}
+// By EmergencyLength.
+constexpr Position LENGTH_FIELDS[] = {TONE1_LENGTH, TONE2_LENGTH, TONE_DELAY};
 
 }  // namespace
 
@@ -155,10 +128,10 @@ void edit_emergency_signalling(Personality& personality) {
     const OpenForm open{form};
     for (std::size_t start = 0;;) {
         run_form(form, start);
-        const auto refusal = refuse_cut_length(personality);
+        const auto refusal = find_cut_emergency_length(personality);
         if (!refusal) break;
         report(refusal->verdict);
-        start = field_at(form, refusal->field);
+        start = field_at(form, LENGTH_FIELDS[static_cast<std::size_t>(refusal->length)]);
     }
     personality.korvex_attack_delay = low_byte(attack_delay_ms / KORVEX_ATTACK_UNIT_MS);
 }

@@ -1,8 +1,10 @@
 #include "model/validation.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "model/counts.h"
+#include "model/defaults.h"
 #include "text/strings.h"
 
 namespace model {
@@ -72,12 +74,33 @@ Verdict check_channel_reference(const Personality& personality, std::size_t mode
     return channel.channel_flags[scan_member] ? accept() : invalid("Must have Scan On.");
 }
 
+std::optional<LengthRefusal> find_cut_emergency_length(const Personality& personality) {
+    const auto lengths = emergency_lengths(personality);
+    const int unit_ms = emergency_length_unit_ms(lengths);
+    const std::tuple<EmergencyLength, const char*, std::uint16_t> named_lengths[] = {
+        {EmergencyLength::tone1, "Tone 1 Length", lengths.tone1_ms},
+        {EmergencyLength::tone2, "Tone 2 Length", lengths.tone2_ms},
+        {EmergencyLength::delay, "Tone Delay", lengths.delay_ms}};
+    for (const auto& [length, name, ms] : named_lengths) {
+        if (ms % unit_ms == 0) continue;
+        const char* why = unit_ms == LONG_LENGTH_UNIT_MS
+                              ? "Once one is over 5100, all three go in 40 Msecs steps."
+                              : "";
+        return LengthRefusal{
+            length,
+            refuse(text::format("Invalid %s, Must be in %d Msecs increments.", name, unit_ms),
+                   why)};
+    }
+    return std::nullopt;
+}
+
 Verdict validate_personality(Personality& personality, int bytes_free) {
     count_modes(personality);
     if (personality.mode_count == 0) {
         return refuse("Valid personalities must have at least one mode.");
     }
     if (auto verdict = check_keypad_duplicates(keypad_of(personality)); !verdict) return verdict;
+    if (const auto cut = find_cut_emergency_length(personality)) return cut->verdict;
     for (std::size_t index = 0; index < personality.mode_count; ++index) {
         if (auto verdict = validate_mode(personality, index); !verdict) return verdict;
         personality.option_flags3[size_exceeded] = bytes_free < 0;

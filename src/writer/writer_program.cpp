@@ -2,6 +2,7 @@
 
 #include "model/defaults.h"
 #include "model/soundness.h"
+#include "model/validation.h"
 #include "platform/files.h"
 #include "radiolink/radio_link.h"
 #include "radiolink/transfer.h"
@@ -17,6 +18,7 @@ namespace {
 
 using image::RadioImage;
 using model::fill_in_dtmf_defaults;
+using model::find_cut_emergency_length;
 using model::is_programmable_personality;
 using model::Personality;
 using model::RadioType;
@@ -60,7 +62,10 @@ Verdict load_personality_file(const Path& path, Personality& personality) {
     if (read_record(path, personality, is_programmable_personality) == ReadStatus::damaged) {
         return refuse(WRONG_TYPE);
     }
-    return personality.option_flags3[size_exceeded] ? refuse(TOO_LARGE) : accept();
+    if (personality.option_flags3[size_exceeded]) return refuse(TOO_LARGE);
+    // From a file of an older version, which took such lengths.
+    if (const auto cut = find_cut_emergency_length(personality)) return cut->verdict;
+    return accept();
 }
 
 // A file that has been saved since it was loaded is left alone.

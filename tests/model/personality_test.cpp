@@ -199,6 +199,26 @@ TEST_F(Validation, RefusesAFunctionOnTwoButtonsOfTheKeypadInUse) {
     EXPECT_EQ(refusal(), "");
 }
 
+// Once one length is over 5100 ms the radio counts all three in 40 ms, and cuts the rest down.
+TEST_F(Validation, RefusesAnEmergencyLengthThatTheRadioWouldCut) {
+    const struct {
+        std::uint16_t tone1, tone2, delay;
+        const char* refusal;
+    } cases[] = {
+        {5100, 1020, 20, ""},
+        {6000, 1020, 1000, "Invalid Tone 2 Length, Must be in 40 Msecs increments."},
+        {5140, 1000, 1000, "Invalid Tone 1 Length, Must be in 40 Msecs increments."},
+        {1000, 10200, 20, "Invalid Tone Delay, Must be in 40 Msecs increments."},
+        {1010, 1000, 1000, "Invalid Tone 1 Length, Must be in 20 Msecs increments."},
+    };
+    for (const auto& [tone1, tone2, delay, expected] : cases) {
+        personality.emergency_tone1_ms = tone1;
+        personality.emergency_tone2_ms = tone2;
+        personality.emergency_tone_delay_ms = delay;
+        EXPECT_EQ(refusal(), expected) << tone1 << " " << tone2 << " " << delay;
+    }
+}
+
 TEST_F(Validation, EmptyModesPassOnlyWithoutRadioDownload) {
     personality.modes[5].set_name = "LAST";
     EXPECT_EQ(refusal(), "Mode # 3  is invalid, it must contain a frequency set.");

@@ -270,6 +270,13 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     run_on([](Personality& spoilt) { spoilt.dtmf_digit_length = 65535; });
     terminal.dismiss("Incorrect file type.");
     run_on([](Personality& spoilt) { spoilt.channel_pool[1].set_rx({3000}); });  // 300.0 Hz
+    // An older version took these lengths; the radio would get 1000 for the 1020.
+    terminal.dismiss("Invalid Tone 2 Length, Must be in 40 Msecs increments.");
+    run_on([](Personality& spoilt) {
+        spoilt.emergency_tone1_ms = 6000;
+        spoilt.emergency_tone2_ms = 1020;
+        spoilt.emergency_tone_delay_ms = 1000;
+    });
     terminal.dismiss("Personality size is too large.");
     run_on([](Personality& spoilt) { spoilt.option_flags3[size_exceeded] = true; });
 
