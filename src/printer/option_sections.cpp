@@ -58,11 +58,13 @@ std::string fnc_function_name(FncFunction function) {
     return name_of(function, FNC_FUNCTION_REPORT_TEXTS);
 }
 
+// By SirenFunction, as the report's column lays them out.
+constexpr std::string_view SIREN_FUNCTION_TEXTS[] = {
+    "  Light only", "  Wail      ", "  Yelp      ", "  Manual    ", "  Hilo      ", "  Air Horn  "};
+
 std::string siren_lights_line(const char* name, const SirenLightsRow& row) {
     auto out =
-        format("\n      %-5s%s ", name,
-               name_of(row.siren_function, {"  Light only", "  Wail      ", "  Yelp      ",
-                                            "  Manual    ", "  Hilo      ", "  Air Horn  "}));
+        format("\n      %-5s%s ", name, name_of(row.siren_function, SIREN_FUNCTION_TEXTS).c_str());
     for (std::size_t output = 1; output <= LIGHT_OUTPUTS; ++output) {
         out += row.output(output) ? " *" : "  ";
     }

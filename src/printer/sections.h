@@ -1,7 +1,6 @@
 // The sections of the report. A line begins with its line end, and is left open.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,11 +26,6 @@ std::string print_keypad_definition(const model::Personality& personality);
 std::string print_dtmf_options(const model::Personality& personality);
 
 // A value beyond the list has no name.
-const char* name_of(auto value, std::initializer_list<const char*> names) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < names.size() ? names.begin()[index] : "";
-}
-// The same, of a list that a screen shows too.
 std::string name_of(auto value, std::span<const std::string_view> names) {
     const auto index = static_cast<std::size_t>(value);
     return index < names.size() ? std::string{names[index]} : "";
