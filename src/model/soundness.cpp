@@ -50,9 +50,9 @@ bool has_options_as_shown(const Personality& personality) {
     const auto is_fnc_function = [](FncFunction function) {
         return function <= FncFunction::status;
     };
+    // The tertiary function is not shown, and goes back to the radio as it came, whatever it is.
     return personality.alert_tone <= AlertTone::all && is_fnc_function(personality.fnc_primary) &&
            is_fnc_function(personality.fnc_secondary) &&
-           is_fnc_function(personality.fnc_tertiary) &&
            is_zero_or_within(personality.cct_minutes, CCT_MINUTES) &&
            is_zero_or_within(personality.display_timeout, DISPLAY_TIMEOUT_SECONDS) &&
            is_zero_or_within(personality.squelch_level, SQUELCH_LEVELS) &&

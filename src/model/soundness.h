@@ -11,7 +11,7 @@ bool is_sound_personality(const Personality& personality);
 
 // Of a sound personality: whether each number is one that its field takes, and so is shown as it is
 // held, and each tonegate and tone reaches the radio as it is shown. A 0 that stands for a default
-// passes. The report prints a personality without it.
+// passes, and so does whatever no screen shows. The report prints a personality without it.
 bool holds_values_as_shown(const Personality& personality);
 
 // The editor moves runs about, so for it no two may overlap. It shows the values.

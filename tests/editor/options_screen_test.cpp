@@ -174,10 +174,13 @@ TEST_F(OptionsScreen, OddValuesFromARadioAreShownAsTheNearestChoice) {
     EXPECT_EQ(personality.dtmf_star_hash_length, 10);
 }
 
-// As a radio may hold them. TAB offers only Disable and DTMF.
+// As a radio may hold them, with what no screen shows beside them. TAB offers only Disable and
+// DTMF.
 TEST_F(OptionsScreen, FncButtonShowsWhatTheRadioHoldsAndLookingChangesNothing) {
-    personality.fnc_primary = personality.fnc_tertiary = FncFunction::status;
+    personality.fnc_primary = FncFunction::status;
     personality.fnc_secondary = FncFunction::siren;
+    personality.fnc_tertiary = FncFunction{255};
+    personality.option_flags2[radio_held_bit] = true;
     const auto as_found = personality;
     terminal.type("<F3>").expect("Primary: Status ").expect("Secondary: Siren  ").type("<F10>");
     edit();
@@ -189,7 +192,7 @@ TEST_F(OptionsScreen, FncButtonShowsWhatTheRadioHoldsAndLookingChangesNothing) {
     terminal.type("<F10>");
     edit();
     EXPECT_EQ(personality.fnc_secondary, FncFunction::disabled);
-    EXPECT_EQ(personality.fnc_tertiary, FncFunction::status);
+    EXPECT_EQ(personality.fnc_tertiary, FncFunction{255});
 }
 
 TEST_F(OptionsScreen, TonegateTableStoresWhatTheScreenShows) {

@@ -66,7 +66,8 @@ TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
     constexpr std::size_t LAST_TONEGATE = 0x4810 + 12 * 13;
     const LimitCase cases[] = {
         {"alert tone", 0x4807, {2}, {3}},
-        {"FNC functions", 0x4808, {3, 3, 3}, {3, 4, 3}},
+        {"primary FNC function", 0x4808, {3}, {4}},
+        {"secondary FNC function", 0x4809, {3}, {4}},
         {"CCT time", 0x480E, {2}, {3}},
         {"display timeout", 0x480F, {5}, {6}},
         {"siren function", 0x48DC, {5}, {6}},
@@ -150,7 +151,7 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     odd.scan_keypad = {};
     // A number with a limit is at its highest, a tonegate of the table is a code.
     odd.alert_tone = AlertTone::all;
-    odd.fnc_primary = odd.fnc_secondary = odd.fnc_tertiary = FncFunction::status;
+    odd.fnc_primary = odd.fnc_secondary = FncFunction::status;
     odd.cct_minutes = 2;
     odd.display_timeout = 5;
     odd.emergency_tone1_hz = odd.emergency_tone2_hz = 3000;

@@ -350,7 +350,8 @@ TEST(ReadImage, NoiseWithinTheLimitsIsRefusedOrGivesAPersonalityThatTheEditorTak
         option_byte(7) &= 0xF6;  // no custom receive tones, and no DTMF lengths
         radio.put(Block::option_block, 3, {below(12), below(32)});
         radio.put(Block::option_block, 0x0C, Bytes(4)).put(Block::option_block, 0x19, {0, 0});
-        radio.put(Block::option_block, 0x10, {below(4), below(4), below(4)});  // FNC functions
+        // The FNC functions that are shown. The tertiary one is left as it came.
+        radio.put(Block::option_block, 0x10, {below(4), below(4)});
         radio.put(Block::option_block, 0x1C, {below(17)});
         radio.put(Block::tonegate_rx_codes, 0, Bytes(28))
             .put(Block::tonegate_tx_codes, 0, Bytes(28));

@@ -2,10 +2,17 @@
 // comes back through the reader's conversion; or through the two conversions alone.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "image/blocks.h"
 #include "model/defaults.h"
 #include "model/soundness.h"
+#include "platform/files.h"
 #include "radiolink/radio_link.h"
 #include "reader/conversion.h"
 #include "support/memory_terminal.h"
@@ -242,6 +249,114 @@ TEST(Conversions, EveryToneThatAFieldTakesComesBackAsOneThatTheEditorTakes) {
         personality.emergency_tone1_hz = channels.front().tone1_hz;
         personality.emergency_tone2_hz = channels.back().tone2_hz;
         EXPECT_TRUE(comes_back(personality)) << first;
+    }
+}
+
+// Where the radio holds a field: a byte of a block, and the field's bits in it.
+struct ImagePlace {
+    image::Block block;
+    std::size_t place;
+    std::uint8_t bits;
+};
+
+struct HiddenField {
+    const char* what;
+    std::function<void(Personality&, std::uint8_t)> hold;
+    // 0, the highest value that has a name, the one above it, and the top of the field.
+    std::vector<std::uint8_t> values;
+    // Nowhere for what only the file keeps.
+    std::optional<ImagePlace> in_radio;
+};
+
+void hold_in_reserved_bytes(Personality& personality, std::uint8_t value) {
+    for (auto* pad : {&personality.pad1, &personality.pad2, &personality.pad3, &personality.pad4,
+                      &personality.pad5}) {
+        pad->fill(value);
+    }
+    personality.reserved_tail.fill(value);
+    for (auto& mode : personality.modes) {
+        mode.pad.fill(value);
+        mode.reserved.fill(value);
+    }
+    for (auto& channel : personality.channel_pool) channel.reserved.fill(value);
+    for (auto& entry : personality.tonegate_table) entry.reserved.fill(value);
+    for (auto& row : personality.siren_lights) row.reserved.fill(value);
+}
+
+// The bits of a flags byte that no field is named by.
+void hold_in_reserved_bits(Personality& personality, std::uint8_t value) {
+    const auto hold = [value](auto& flags, std::uint8_t reserved) {
+        flags.bits = low_byte(value == 0 ? flags.bits & ~reserved : flags.bits | reserved);
+    };
+    hold(personality.option_flags1, 0x01);
+    hold(personality.option_flags3, 0x02);
+    hold(personality.siren_auto_volume, 0xFE);
+    for (auto& mode : personality.modes) hold(mode.mode_flags, 0xF8);
+    for (auto& channel : personality.channel_pool) hold(channel.channel_flags, 0x40);
+    for (auto& entry : personality.tonegate_table) hold(entry.tonegate_flags, 0xF8);
+    for (auto& row : personality.siren_lights) hold(row.outputs_1_3, 0xF8);
+}
+
+// What no screen shows goes back to the radio as the radio held it, whatever it is: the reader
+// takes it, Change and the writer open the file that holds it, and the writer sends it as it came.
+// What only the file keeps is taken as well, and the radio gets nothing of it.
+TEST(Conversions, WhatNoScreenShowsIsCarriedAsItCame) {
+    using image::Block;
+    const HiddenField fields[] = {
+        {"tertiary FNC function",
+         [](Personality& personality, std::uint8_t value) {
+             personality.fnc_tertiary = FncFunction{value};
+         },
+         {0, 3, 4, 255},
+         ImagePlace{Block::option_block, 0x12, 0xFF}},
+        {"held bit",
+         [](Personality& personality, std::uint8_t value) {
+             personality.option_flags2[radio_held_bit] = value != 0;
+         },
+         {0, 1},
+         ImagePlace{Block::option_block, 0x06, 0x40}},
+        {"W/TG of the fourth mode",
+         [](Personality& personality, std::uint8_t value) {
+             personality.modes[3].mode_flags[with_tonegate] = value != 0;
+         },
+         {0, 1},
+         ImagePlace{Block::mode_options, 3 * sizeof(image::ModeOptionRecord), 0x20}},
+        {"reserved bytes", hold_in_reserved_bytes, {0, 255}, std::nullopt},
+        {"reserved bits", hold_in_reserved_bits, {0, 1}, std::nullopt},
+    };
+    const auto without_any = surviving_personality(7);
+    const auto image_of = [](const Personality& personality) {
+        return writer::convert_personality_to_image(personality, RadioType::vortn).value();
+    };
+    const Sandbox sandbox;
+    const auto carries = [&](const HiddenField& field, std::uint8_t value) {
+        SCOPED_TRACE(std::string{field.what} + " " + std::to_string(value));
+        auto personality = without_any;
+        field.hold(personality, value);
+        const auto radio = image_of(personality);
+        if (field.in_radio) {
+            const auto& [block, place, bits] = *field.in_radio;
+            const int held = radio[image::block_offset(radio, block) + place] & bits;
+            ASSERT_EQ(held, value << std::countr_zero(bits));
+            const auto read = reader::convert_image_to_personality(radio);
+            ASSERT_TRUE(read);  // else "Radio data is not valid."
+            personality = *read;
+        } else {
+            EXPECT_TRUE(same_record(radio, image_of(without_any)));
+        }
+
+        // Else "Incorrect file type."
+        put_file(sandbox.start / "CAR.740", platform::bytes_of(personality));
+        Personality changed{};
+        EXPECT_EQ(platform::read_record("CAR.740", changed, is_editable_personality),
+                  platform::ReadStatus::done);
+        Personality loaded{};
+        ASSERT_EQ(platform::read_record("CAR.740", loaded, is_programmable_personality),
+                  platform::ReadStatus::done);
+        EXPECT_TRUE(same_record(image_of(loaded), radio));
+    };
+    for (const auto& field : fields) {
+        for (const auto value : field.values) carries(field, value);
     }
 }
 
