@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/fatal_signals.h"
@@ -26,6 +29,9 @@
 
 namespace platform {
 namespace {
+
+using text::is_digit;
+using text::to_upper;
 
 constexpr char ESCAPE = 27;
 // What follows an Esc within this time belongs to the same key; a lone Esc is followed by nothing.
@@ -75,24 +81,63 @@ constexpr std::pair<const char*, ScanCode> COMMON_SEQUENCES[] = {
     {"\033OH", ScanCode::home},         {"\033OF", ScanCode::end},
     {"\033[1~", ScanCode::home},        {"\033[4~", ScanCode::end},
     {"\033[7~", ScanCode::home},        {"\033[8~", ScanCode::end},
+    {"\033[2~", ScanCode::insert},      {"\033[3~", ScanCode::del},
+    {"\033[5~", ScanCode::page_up},     {"\033[6~", ScanCode::page_down},
     {"\033[1;5D", ScanCode::ctrl_left}, {"\033[1;5C", ScanCode::ctrl_right},
     {"\033Od", ScanCode::ctrl_left},    {"\033Oc", ScanCode::ctrl_right},
-    {"\033[11~", function_key(1)},      {"\033[12~", function_key(2)},
-    {"\033[13~", function_key(3)},      {"\033[14~", function_key(4)},
-    {"\033OP", function_key(1)},        {"\033OQ", function_key(2)},
-    {"\033OR", function_key(3)},        {"\033OS", function_key(4)},
-    {"\033[18;2~", shifted_key(7)},     {"\033[20;2~", shifted_key(9)},
-    {"\033[Z", ScanCode::shift_tab},    {"\033[15~", function_key(5)},
+    {"\033[Z", ScanCode::shift_tab},
 };
 
-// With Shift, PuTTY and rxvt count on from F11, whatever terminfo makes of F17 and F19.
-constexpr std::pair<const char*, ScanCode> SHIFTED_FROM_F11[] = {{"\033[31~", shifted_key(7)},
-                                                                 {"\033[33~", shifted_key(9)}};
+// Esc [ n ~ numbers F1 to F20 in groups, as the VT220 began it. PuTTY and rxvt send it from F1, and
+// with Shift count on from F11; xterm sends it from F5, and with Shift adds ";2".
+constexpr std::array VT_KEY_NUMBERS{11, 12, 13, 14, 15, 17, 18, 19, 20, 21,
+                                    23, 24, 25, 26, 28, 29, 31, 32, 33, 34};
 
-// The Linux console does count on from F13, and a VT220 has keys up to F20.
+// xterm sends F1 to F4 as a VT100 sends its PF keys, Esc O P to Esc O S, and with Shift as
+// Esc [ 1 ; 2 P to Esc [ 1 ; 2 S.
+constexpr std::string_view PF_KEY_LETTERS = "PQRS";
+
+struct KeySequence {
+    std::string bytes;
+    ScanCode code;
+};
+
+std::string vt_key(int number, std::string_view modifier = "") {
+    const int vt_number = VT_KEY_NUMBERS.at(static_cast<std::size_t>(number - 1));
+    return "\033[" + std::to_string(vt_number) + std::string{modifier} + "~";
+}
+
+// F1 to F10, and with Shift, as xterm, PuTTY, rxvt, tmux and GNU screen send them.
+std::vector<KeySequence> function_key_sequences() {
+    std::vector<KeySequence> sequences;
+    for (int number = 1; number <= FUNCTION_KEYS; ++number) {
+        sequences.push_back({vt_key(number), function_key(number)});
+        if (number <= std::ssize(PF_KEY_LETTERS)) {
+            const char letter = PF_KEY_LETTERS[static_cast<std::size_t>(number - 1)];
+            sequences.push_back({std::string{"\033O"} + letter, function_key(number)});
+            sequences.push_back({std::string{"\033[1;2"} + letter, shifted_key(number)});
+        } else {
+            sequences.push_back({vt_key(number, ";2"), shifted_key(number)});
+        }
+    }
+    return sequences;
+}
+
+// The Linux console counts on from F13 with Shift, and so does what TERM calls a VT220 or a later
+// VT, which have keys up to F20. Elsewhere Esc [ 23 ~ to Esc [ 34 ~ are Shift and F1 to F10, as
+// PuTTY and rxvt send them, whatever terminfo makes of them; also where TERM claims a VT100, which
+// had no F5 at all.
 bool shifts_from_f13() {
     const std::string_view name = termname();
-    return name.find("linux") != std::string_view::npos || name.starts_with("vt");
+    if (name.find("linux") != std::string_view::npos) return true;
+    if (!name.starts_with("vt")) return false;
+    int model = 0;
+    std::from_chars(name.data() + 2, name.data() + name.size(), model);
+    return model >= 220;
+}
+
+void define_unless_known(const char* sequence, ScanCode code) {
+    if (key_defined(sequence) == 0) define_key(sequence, own_key(code));
 }
 
 void define_pc_keys() {
@@ -100,11 +145,14 @@ void define_pc_keys() {
         const auto sequence = capability(name);
         if (!sequence.empty()) define_key(sequence.c_str(), own_key(code));
     }
-    for (const auto& [sequence, code] : COMMON_SEQUENCES) {
-        if (key_defined(sequence) == 0) define_key(sequence, own_key(code));
+    for (const auto& [sequence, code] : COMMON_SEQUENCES) define_unless_known(sequence, code);
+    for (const auto& [sequence, code] : function_key_sequences()) {
+        define_unless_known(sequence.c_str(), code);
     }
     if (shifts_from_f13()) return;
-    for (const auto& [sequence, code] : SHIFTED_FROM_F11) define_key(sequence, own_key(code));
+    for (int number = 1; number <= FUNCTION_KEYS; ++number) {
+        define_key(vt_key(number + FUNCTION_KEYS).c_str(), own_key(shifted_key(number)));
+    }
 }
 
 // With the cursor keys, ncurses puts the keypad into application mode (Esc =), in which its digits
@@ -137,7 +185,7 @@ constexpr std::pair<std::string_view, int> ALT_KEY_ROWS[] = {
 ScanCode alt_key(int key) {
     if (key < ' ' || key > '~') return ScanCode::none;
     for (const auto& [row, first] : ALT_KEY_ROWS) {
-        const auto place = row.find(text::to_upper(static_cast<char>(key)));
+        const auto place = row.find(to_upper(static_cast<char>(key)));
         if (place != std::string_view::npos) return static_cast<ScanCode>(first + int(place));
     }
     return ScanCode::none;
@@ -149,7 +197,7 @@ Keystroke after_escape() {
     const int next = wgetch(stdscr);
     if (next == ERR) return {.character = ESCAPE};
     if (next == '[' || next == 'O') {
-        const auto goes_on = [](int c) { return text::is_digit(char(c)) || c == ';' || c == '['; };
+        const auto goes_on = [](int c) { return is_digit(char(c)) || c == ';' || c == '['; };
         while (goes_on(wgetch(stdscr))) {
         }
         return {};

@@ -58,19 +58,27 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
         "\033OP\033OQ\033OR\033OS\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~";
     // Shift-F7, Shift-F9, Shift-TAB, Ctrl-Left, Ctrl-Right, and Backspace in both its forms.
     constexpr auto XTERM_OTHERS = "\033[18;2~\033[20;2~\033[Z\033[1;5D\033[1;5C\177\b";
+    // Shift and each of F1 to F10; only Shift-F7 and Shift-F9 mean something here.
+    constexpr auto SHIFT_F1_TO_F10 = "00 00 00 00 00 00 E3 00 E2 00";
+    constexpr auto XTERM_SHIFT_F_KEYS =
+        "\033[1;2P\033[1;2Q\033[1;2R\033[1;2S\033[15;2~"
+        "\033[17;2~\033[18;2~\033[19;2~\033[20;2~\033[21;2~";
     constexpr auto CURSOR_BLOCK = "A5 A7 A3 A1 AE AF A9 AB B1 B2";
+    constexpr auto XTERM_CURSOR_BLOCK =
+        "\033OA\033OB\033OC\033OD\033OH\033OF\033[2~\033[3~\033[5~\033[6~";
     constexpr auto VT_CURSOR_BLOCK =
         "\033[A\033[B\033[C\033[D\033[1~\033[4~\033[2~\033[3~\033[5~\033[6~";
     // PuTTY and rxvt count their function keys through, and go on counting with Shift.
     constexpr auto COUNTED_F_KEYS =
         "\033[11~\033[12~\033[13~\033[14~\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~";
     constexpr auto COUNTED_SHIFT_F7_F9 = "\033[31~\033[33~";
+    constexpr auto COUNTED_SHIFT_F_KEYS =
+        "\033[23~\033[24~\033[25~\033[26~\033[28~\033[29~\033[31~\033[32~\033[33~\033[34~";
     constexpr auto RXVT_OTHERS = "\033[7~\033[8~\033Od\033Oc";  // Home, End, Ctrl-Left, Ctrl-Right
     const Case cases[] = {
         {"xterm-256color", XTERM_F_KEYS, F1_TO_F10},
         {"xterm-256color", XTERM_OTHERS, "E3 E2 B5 A2 A4 AA AA"},
-        {"xterm-256color", "\033OA\033OB\033OC\033OD\033OH\033OF\033[2~\033[3~\033[5~\033[6~",
-         CURSOR_BLOCK},
+        {"xterm-256color", XTERM_CURSOR_BLOCK, CURSOR_BLOCK},
         {"xterm", COUNTED_F_KEYS, F1_TO_F10},
         {"xterm", COUNTED_SHIFT_F7_F9, "E3 E2"},
         {"xterm", VT_CURSOR_BLOCK, CURSOR_BLOCK},
@@ -78,6 +86,7 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
         {"putty", COUNTED_SHIFT_F7_F9, "E3 E2"},
         {"rxvt", COUNTED_F_KEYS, F1_TO_F10},
         {"rxvt", COUNTED_SHIFT_F7_F9, "E3 E2"},
+        {"rxvt", COUNTED_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
         {"rxvt", RXVT_OTHERS, "AE AF A2 A4"},
         {"screen", XTERM_F_KEYS, F1_TO_F10},
         {"screen", XTERM_OTHERS, "E3 E2 B5 A2 A4 AA AA"},
@@ -93,6 +102,15 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
         {"vt220", XTERM_F_KEYS, F1_TO_F10},
         {"vt220", "\033[33~\177\b", "E3 AA AA"},
         {"vt220", VT_CURSOR_BLOCK, CURSOR_BLOCK},
+        // A VT100 had neither F5 to F10 nor Insert, Delete, Page Up and Page Down; a terminal
+        // that claims to be one has them.
+        {"vt100", XTERM_F_KEYS, F1_TO_F10},
+        {"vt100", COUNTED_F_KEYS, F1_TO_F10},
+        {"vt100", XTERM_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
+        {"vt100", COUNTED_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
+        {"vt100", XTERM_OTHERS, "E3 E2 B5 A2 A4 AA AA"},
+        {"vt100", XTERM_CURSOR_BLOCK, CURSOR_BLOCK},
+        {"vt100", VT_CURSOR_BLOCK, CURSOR_BLOCK},
         // Enter, and Ctrl-C, Ctrl-S, Ctrl-Z and Ctrl-\, which neither stop nor end anything.
         {"xterm-256color", "\r\003\023\032\034a", "1E 00 00 00 00 61"},
         // A key that nobody knows, and a letter beyond ASCII, are each one key without a meaning.
@@ -243,11 +261,9 @@ TEST(TerminalEnd, GivesBackTheConsolesCursor) {
 
 class EveryTerminal : public testing::TestWithParam<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(, EveryTerminal,
-                         testing::Values("xterm-256color", "tmux-256color", "linux", "vt220"),
-                         [](const auto& test) {
-                             return test.param.substr(0, test.param.find('-'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , EveryTerminal, testing::Values("xterm-256color", "tmux-256color", "linux", "vt220", "vt100"),
+    [](const auto& test) { return test.param.substr(0, test.param.find('-')); });
 
 TEST_P(EveryTerminal, DrawsBoxesWithAndWithoutUtf8) {
     const std::pair<const char*, std::u32string> cases[] = {{"C.UTF-8", U"┌─│┘╔═║╝"},
