@@ -7,7 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -30,6 +29,7 @@
 namespace platform {
 namespace {
 
+using text::format;
 using text::is_digit;
 using text::to_upper;
 
@@ -324,6 +324,19 @@ std::string without_delays(std::string sequence) {
 
 // ---- The terminal ----
 
+// A smaller window would cut off the PC's bottom rows or its right-hand columns, unseen.
+bool window_holds_screen() { return LINES >= SCREEN_ROWS && COLS >= SCREEN_COLUMNS; }
+
+// In place of the PC's screen while the window cannot hold it: centred, where it fits on a line.
+void ask_for_room() {
+    const std::string request =
+        format("The terminal must be at least %d by %d.", SCREEN_COLUMNS, SCREEN_ROWS);
+    const int width = static_cast<int>(request.size());
+    const bool fits = width <= COLS;
+    wmove(stdscr, fits ? LINES / 2 : 0, fits ? (COLS - width) / 2 : 0);
+    waddstr(stdscr, request.c_str());
+}
+
 enum CursorStyle { users_own_cursor = 0, blinking_block = 1, blinking_underline = 3 };
 
 std::string cursor_style_sequence(CursorStyle style) {
@@ -388,7 +401,9 @@ public:
             } else if (key == ERR) {
                 if (errno == EIO || !wait.sleep()) end_after_hang_up();
             } else if (!is_utf8_continuation(key)) {
-                return to_keystroke(key);
+                const Keystroke keystroke = to_keystroke(key);
+                // A key pressed while the screen cannot be seen answers nothing.
+                if (window_holds_screen()) return keystroke;
             }
         }
     }
@@ -438,13 +453,18 @@ private:
     }
 
     void repaint() const {
-        for (int row = 0; row < std::min(SCREEN_ROWS, LINES); ++row) {
-            for (int col = 0; col < std::min(SCREEN_COLUMNS, COLS); ++col) {
-                wmove(stdscr, row, col);
-                add_cell(image_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+        werase(stdscr);
+        if (!window_holds_screen()) {
+            ask_for_room();
+        } else {
+            for (int row = 0; row < SCREEN_ROWS; ++row) {
+                for (int col = 0; col < SCREEN_COLUMNS; ++col) {
+                    wmove(stdscr, row, col);
+                    add_cell(image_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+                }
             }
+            wmove(stdscr, cursor_.row, cursor_.col);
         }
-        wmove(stdscr, std::min(cursor_.row, LINES - 1), std::min(cursor_.col, COLS - 1));
         wrefresh(stdscr);
     }
 

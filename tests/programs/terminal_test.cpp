@@ -19,6 +19,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view HINT = "Press F9 for field help, Shift F9 for window help";
+constexpr std::string_view ROOM_NEEDED = "The terminal must be at least 80 by 25.";
 constexpr std::string_view BLOCK_CURSOR = "\033[1 q";
 constexpr std::string_view UNDERLINE_CURSOR = "\033[3 q";
 constexpr std::string_view USERS_OWN_CURSOR = "\033[0 q";
@@ -180,15 +181,24 @@ TEST(TerminalDisplay, ShowsThePcColoursAsFarAsItCan) {
     }
 }
 
-TEST(TerminalDisplay, ASmallerWindowClipsAndAResizeRepaints) {
-    Probe probe{{.rows = 24}};
-    EXPECT_THAT(probe.settle().screen(), testing::AllOf(HasSubstr(" Back "), Not(HasSubstr(HINT))));
+// 24 rows would lose the hint line, 79 columns the right-hand border, and nothing would say so.
+TEST(TerminalDisplay, AWindowTooSmallForThePcsScreenSaysWhatItNeedsAndTakesNoKey) {
+    for (const auto& [rows, columns] : {std::pair{24, 80}, std::pair{25, 79}}) {
+        SCOPED_TRACE(testing::Message{} << rows << " by " << columns);
+        TerminalProgram probe{SCREEN_PROBE, {}, ".", {.rows = rows, .columns = columns}};
+        EXPECT_THAT(probe.wait_for(ROOM_NEEDED).screen(), Not(HasSubstr("Keys:")));
+        probe.type("a").wait_until_keys_are_read().resize(25, 80).wait_for(HINT);
+        EXPECT_THAT(probe.type("~").wait_for(" 7E.").screen(), HasSubstr("Keys: 7E."));
+    }
+}
 
-    probe.resize(8, 30).type("a").resize(30, 100).wait_for(HINT).wait_for("Keys: 7E 61.");
+TEST(TerminalDisplay, AResizeRepaintsTheScreenOrSaysWhatItNeeds) {
+    Probe probe;
+    probe.resize(8, 30).wait_for("at least").resize(30, 100).wait_for(HINT);
     EXPECT_EQ(probe.settle().cell({21, 79}).character, U'╝');
 
     // Without a key to wake it.
-    probe.resize(24, 40).resize(25, 80).wait_for("L0-A");
+    probe.resize(24, 40).wait_for(ROOM_NEEDED).resize(25, 80).wait_for("L0-A");
 }
 
 // A paint that read past the PC's 25 rows would show: below them on a taller window, and on one

@@ -251,11 +251,15 @@ struct TerminalProgram::State {
         history.erase(history.begin(), history.end() - 1);
     }
 
-    void let_escape_stand_alone() {
-        wait_until("Esc to be read", [&] {
+    void wait_until_read(std::string_view what) {
+        wait_until(what, [&] {
             pollfd input{.fd = slave.number(), .events = POLLIN, .revents = 0};
             return exit_code || ::poll(&input, 1, 0) == 0;
         });
+    }
+
+    void let_escape_stand_alone() {
+        wait_until_read("Esc to be read");
         const auto until = Clock::now() + SILENCE_AFTER_ESCAPE;
         wait_until("silence after Esc", [&] { return exit_code || Clock::now() > until; });
     }
@@ -329,6 +333,11 @@ TerminalProgram& TerminalProgram::wait_until_gone(std::string_view text) {
 TerminalProgram& TerminalProgram::wait_until(std::string_view what,
                                              const std::function<bool()>& condition) {
     state_->wait_until(what, condition);
+    return *this;
+}
+
+TerminalProgram& TerminalProgram::wait_until_keys_are_read() {
+    state_->wait_until_read("the keys to be read");
     return *this;
 }
 

@@ -53,6 +53,9 @@ public:
 
     TerminalProgram& wait_until(std::string_view what, const std::function<bool()>& condition);
 
+    // Until the program has read all that was typed, or has ended.
+    TerminalProgram& wait_until_keys_are_read();
+
     // The exit code, or 128 and the number of the signal.
     int wait_for_exit();
 
