@@ -1,6 +1,6 @@
 #include "editor/shared_fields.h"
 
-#include "model/validation.h"
+#include "model/radio_characters.h"
 
 namespace editor {
 

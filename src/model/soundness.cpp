@@ -5,6 +5,7 @@
 
 #include "model/defaults.h"
 #include "model/number_ranges.h"
+#include "model/radio_characters.h"
 
 namespace model {
 namespace {
@@ -27,7 +28,9 @@ bool is_sound_channel(const WorkingChannel& channel) {
            is_frequency(channel.rx_mhz) &&
            is_valid_tonegate_text(channel.tx_tonegate_text.view()) &&
            is_valid_tonegate_text(channel.rx_tonegate_text.view()) &&
-           is_valid_signalling_tone(channel.tone1_hz) && is_valid_signalling_tone(channel.tone2_hz);
+           is_valid_signalling_tone(channel.tone1_hz) &&
+           is_valid_signalling_tone(channel.tone2_hz) &&
+           is_displayable(channel.channel_name.view());
 }
 
 // An empty field stores 0, and a 0 that an older file holds stands for a default.
@@ -85,12 +88,15 @@ bool has_mode_values_as_shown(const ModeRecord& mode) {
            selectors.p1_programming <= PriorityProgramming::selected_channel &&
            selectors.p2_programming <= PriorityProgramming::selected_channel &&
            is_channel_number(mode.p1_channel) && is_channel_number(mode.p2_channel) &&
-           is_channel_number(mode.home_channel) && is_zero_or_within(mode.korvex_id, KORVEX_IDS);
+           is_channel_number(mode.home_channel) && is_zero_or_within(mode.korvex_id, KORVEX_IDS) &&
+           is_displayable(mode.mode_name.view());
 }
 
 bool has_channel_values_as_shown(const PoolChannel& channel) {
     return is_valid_tonegate(channel.tx()) && is_valid_tonegate(channel.rx()) &&
-           is_valid_signalling_tone(channel.tone1_hz) && is_valid_signalling_tone(channel.tone2_hz);
+           is_valid_signalling_tone(channel.tone1_hz) &&
+           is_valid_signalling_tone(channel.tone2_hz) &&
+           is_displayable(channel.channel_name.view());
 }
 
 }  // namespace
@@ -119,7 +125,8 @@ bool holds_values_as_shown(const Personality& personality) {
         return all_of(channels_of(personality, mode), has_channel_values_as_shown);
     };
     const auto has_tonegates_as_shown = [](const TonegateEntry& entry) {
-        return is_valid_tonegate(entry.tx()) && is_valid_tonegate(entry.rx());
+        return is_valid_tonegate(entry.tx()) && is_valid_tonegate(entry.rx()) &&
+               is_displayable(entry.tonegate_id.view());
     };
     return has_options_as_shown(personality) &&
            all_of(personality.modes, has_mode_values_as_shown) &&

@@ -10,8 +10,8 @@ namespace model {
 bool is_sound_personality(const Personality& personality);
 
 // Of a sound personality: whether each number is one that its field takes, and so is shown as it is
-// held, and each tonegate and tone reaches the radio as it is shown. A 0 that stands for a default
-// passes, and so does whatever no screen shows. The report prints a personality without it.
+// held, and each name, tonegate and tone reaches the radio as it is shown. A 0 that stands for a
+// default passes, and so does whatever no screen shows. The report prints a personality without it.
 bool holds_values_as_shown(const Personality& personality);
 
 // The editor moves runs about, so for it no two may overlap. It shows the values.
@@ -21,7 +21,7 @@ bool is_editable_personality(const Personality& personality);
 // gets the values.
 bool is_programmable_personality(const Personality& personality);
 
-// Its tonegates and tones, too, are those that their fields take.
+// Its names, tonegates and tones, too, are those that their fields take.
 bool is_sound_frequency_set(const FrequencySetFile& set);
 
 // A mode holds its frequencies as codes, so for it the set's band must have one for each.

@@ -109,9 +109,4 @@ Verdict validate_personality(Personality& personality, int bytes_free) {
     return accept();
 }
 
-bool is_displayable(std::string_view name) {
-    return std::ranges::all_of(name,
-                               [](char c) { return c >= ' ' && c <= ']' && c != '<' && c != '>'; });
-}
-
 }  // namespace model

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "model/personality.h"
 #include "text/verdict.h"
@@ -29,8 +28,5 @@ std::optional<LengthRefusal> find_cut_emergency_length(const Personality& person
 
 // Also brings mode_count, size_exceeded and large_mode_present up to date.
 text::Verdict validate_personality(Personality& personality, int bytes_free);
-
-// Whether the control unit can display every character of a name.
-bool is_displayable(std::string_view name);
 
 }  // namespace model

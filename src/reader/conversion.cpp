@@ -1,7 +1,9 @@
 #include "reader/conversion.h"
 
 #include <algorithm>
+#include <span>
 
+#include "image/radio_text.h"
 #include "model/defaults.h"
 #include "model/soundness.h"
 #include "reader/decoders.h"
@@ -13,6 +15,7 @@ using image::Block;
 using image::BLOCK_CHAIN;
 using image::block_offset;
 using image::block_size;
+using image::is_radio_text;
 using image::RADIO_IMAGE_SIZE;
 using model::band_of;
 using model::CUSTOM_OPTION_1;
@@ -45,6 +48,16 @@ bool has_counts_within_limits(const Personality& personality) {
            personality.tonegate_count <= MAX_TONEGATES && personality.mode_count <= MAX_MODES;
 }
 
+// Every byte of the names that are read, with the blanks that fill them up.
+bool has_names_as_sent(const RadioImage& image, const Personality& personality) {
+    const auto holds_radio_text = [&](Block block) {
+        const auto bytes =
+            std::span{image}.subspan(block_offset(image, block), block_size(block, personality));
+        return std::ranges::all_of(bytes, is_radio_text);
+    };
+    return holds_radio_text(Block::name_area) && holds_radio_text(Block::tonegate_ids);
+}
+
 }  // namespace
 
 std::optional<Personality> convert_image_to_personality(const RadioImage& image) {
@@ -64,6 +77,7 @@ std::optional<Personality> convert_image_to_personality(const RadioImage& image)
     }
     personality.band_split_text = *band_of(personality.band_code).reader_text;
 
+    if (!has_names_as_sent(image, personality)) return std::nullopt;
     decode_name_area(image, personality);
     if (is_read(Block::custom_rx_tones, image, personality)) {
         decode_custom_rx_tone_table(image, personality);

@@ -45,6 +45,13 @@ TEST_F(MainScreen, ChangeRefusesADamagedFile) {
     terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
     run_main_screen(editor);
     EXPECT_EQ(personality.mode_count, 0);
+
+    auto unsendable = personality_with_modes({1});
+    unsendable.modes[0].mode_name = "patrol";  // the radio would show "0!42/,"
+    put_file(car, bytes_of(unsendable));
+    terminal.type("<F2><F1>").dismiss("Incorrect file type.").type("<F2><F10>");
+    run_main_screen(editor);
+    EXPECT_EQ(personality.mode_count, 0);
 }
 
 TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName) {

@@ -189,11 +189,14 @@ TEST_F(LoadingASet, BadNameOrFileLeavesTheWorkingSetAlone) {
         store(name, bytes_of(stored));
     }
     stored.working_channels[0].rx_mhz = 155.0;
+    auto lower = stored;
+    lower.working_channels[0].channel_name = "fire";  // the radio would show "&)2%"
+    store("LOWER", bytes_of(lower));
     stored.working_channels[6].tx_mhz = 455.1;
     store("ABOVE", bytes_of(stored));
 
     EXPECT_EQ(load("AUX"), "Invalid file name.");
-    for (const char* name : {"MISSING", "SHORT", "DAMAGED", "BELOW", "BETWEEN", "ABOVE"}) {
+    for (const char* name : {"MISSING", "SHORT", "DAMAGED", "BELOW", "BETWEEN", "LOWER", "ABOVE"}) {
         EXPECT_EQ(load(name), "Invalid Frequency Set") << name;
     }
     EXPECT_EQ(bytes_of(set), bytes_of(frequency_set(1)));

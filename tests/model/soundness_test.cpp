@@ -118,6 +118,48 @@ TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
     }
 }
 
+// The display's characters, which are those that the name fields take.
+constexpr std::string_view RADIO_CHARACTERS =
+    " !\"#$%&'()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]";
+
+// Any other character would be shown as it is held, and reach the radio as another: "patrol" as
+// "0!42/,". Wherever the editor shows a name, it keeps a personality or a set from the editor and
+// the writer. The report still prints it.
+TEST(Soundness, NamesHoldOnlyTheCharactersOfTheDisplay) {
+    using Put = void (*)(Personality&, const std::string&);
+    const std::pair<const char*, Put> personality_places[] = {
+        {"mode name", [](Personality& p, const std::string& name) { p.modes[0].mode_name = name; }},
+        {"name of the last mode slot",
+         [](Personality& p, const std::string& name) { p.modes[95].mode_name = name; }},
+        {"channel name",
+         [](Personality& p, const std::string& name) { p.channel_pool[1].channel_name = name; }},
+        {"tonegate id",
+         [](Personality& p, const std::string& name) { p.tonegate_table[13].tonegate_id = name; }},
+    };
+    const auto sound = personality_with_modes({2});
+    for (int byte = 1; byte < 256; ++byte) {
+        const char character = static_cast<char>(byte);
+        const std::string name{'A', character};
+        const bool is_taken = RADIO_CHARACTERS.find(character) != std::string_view::npos;
+        for (const auto& [place, put] : personality_places) {
+            auto personality = sound;
+            put(personality, name);
+            EXPECT_EQ(is_editable_personality(personality), is_taken) << place << ' ' << byte;
+            EXPECT_EQ(is_programmable_personality(personality), is_taken) << place << ' ' << byte;
+            EXPECT_TRUE(is_sound_personality(personality)) << place << ' ' << byte;
+        }
+        auto set = frequency_set(1);
+        set.working_channels[31].channel_name = name;  // Remove can bring it up to the first page
+        EXPECT_EQ(is_sound_frequency_set(set), is_taken) << byte;
+        EXPECT_EQ(is_packable_frequency_set(set), is_taken) << byte;
+    }
+
+    auto unowned = sound;
+    unowned.channel_pool[511].channel_name = "patrol";  // no mode's channel: neither shown nor sent
+    EXPECT_TRUE(is_editable_personality(unowned));
+    EXPECT_TRUE(is_programmable_personality(unowned));
+}
+
 TEST(Soundness, OverlappingRunsAreDamageOnlyForTheEditor) {
     auto personality = personality_with_modes({3, 3});
     EXPECT_TRUE(is_editable_personality(personality));
@@ -138,7 +180,7 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     odd.mode_count = odd.tonegate_count = 1;
     odd.pool_channel_count = 0;
     for (auto& mode : odd.modes) {
-        mode.mode_name = "\xE1";
+        mode.mode_name = "]";  // the display's last character
         mode.set_name.clear();
         mode.channel_count = 0;
     }

@@ -263,6 +263,29 @@ TEST(ReadImage, EachValueMustBeOneThatItsScreenShows) {
     }
 }
 
+// The writer sends each character of the display as one byte: '@' to ']' as 0x00 to 0x1D, the
+// others as they are. Of any other byte, the radio shows something else, or the reader would make a
+// character that goes back as another byte: 0x70 as "p", which would go back as 0x30.
+TEST(ReadImage, NamesHoldOnlyTheBytesThatTheWriterSends) {
+    const auto is_sent = [](int byte) {
+        return byte <= 0x1D || (byte >= 0x20 && byte <= 0x3F && byte != 0x3C && byte != 0x3E);
+    };
+    const auto with_tonegate = [] { return Radio{}.put(Block::option_block, 1, {1}); };
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::pair<const char*, Radio> places[] = {
+            {"mode name", Radio{}.put(Block::name_area, 7, {low_byte(byte)})},
+            {"channel name", Radio{}.put(Block::name_area, 8, {low_byte(byte)})},
+            {"tonegate id", with_tonegate().put(Block::tonegate_ids, 2, {low_byte(byte)})},
+        };
+        for (const auto& [place, radio] : places) {
+            EXPECT_EQ(radio.is_valid(), is_sent(byte)) << place << ' ' << byte;
+        }
+    }
+    // The bytes behind the names of the modes, the channels and the tonegates that are in use.
+    EXPECT_TRUE(Radio{}.put(Block::name_area, 16, {0x70}).is_valid());
+    EXPECT_TRUE(with_tonegate().put(Block::tonegate_ids, 3, {0x70}).is_valid());
+}
+
 TEST(ReadImage, ABlankRadioIsRefused) {
     image::RadioImage memory{};
     EXPECT_FALSE(convert_image_to_personality(memory));
@@ -297,7 +320,8 @@ TEST(ReadImage, TheChecksumIsNeverLookedFor) {
 TEST(ReadImage, AFullPoolLeavesWhatFollowsItAlone) {
     const auto read_with_bitmaps = [](std::uint8_t bits) {
         Radio radio{Bytes(16, 32)};
-        radio.move(Block::name_area, 1).move(Block::channel_records, 0xF40);
+        // There is no room for the names beside the channel records; over them, all are "@".
+        radio.move(Block::name_area, 0xF40).move(Block::channel_records, 0xF40);
         // Out of the way of the channel records, which hold no frequencies.
         radio.move(Block::signalling_tones, 0).move(Block::mode_options, 0x700);
         for (std::size_t mode = 0; mode < 16; ++mode) {
@@ -361,6 +385,12 @@ TEST(ReadImage, NoiseWithinTheLimitsIsRefusedOrGivesAPersonalityThatTheEditorTak
             radio.put(Block::mode_signalling, 8 * mode + 6, {below(33)});
         }
         radio.put(Block::mode_signalling, 17, {below(61), below(51)});
+        for (std::size_t place = 0; place < 8 * (2 + 49); ++place) {
+            radio.put(Block::name_area, place, {below(0x1E)});  // '@' to ']'
+        }
+        for (std::size_t place = 0; place < 3 * 14; ++place) {
+            radio.put(Block::tonegate_ids, place, {below(0x1E)});
+        }
         radio.put(Block::korvex_bitmaps, 0, {low_byte(1 + below(3))});
         for (std::size_t side = 0; side < CHANNEL_SIDES; ++side) {
             radio.put(Block::channel_records, 4 * side + 3, {0});

@@ -360,6 +360,44 @@ TEST(Conversions, WhatNoScreenShowsIsCarriedAsItCame) {
     }
 }
 
+// Each character that the name fields take, in names of every length, goes to the radio and comes
+// back as it was typed, with the blanks that fill it up; an empty name as the writer's own.
+TEST(Conversions, EveryNameThatTheFieldsTakeComesBackAsTyped) {
+    const std::string characters = " !\"#$%&'()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]";
+    const auto name = [&](std::size_t n, std::size_t length) {
+        return (characters + characters).substr(n * 8 % characters.size(), n % (length + 1));
+    };
+    const auto padded = [](const std::string& text, std::size_t length) {
+        return text + std::string(length - text.size(), ' ');
+    };
+    auto personality = new_personality();
+    while (personality.mode_count < MAX_MODES) add_mode(personality, "SET", frequency_set(2));
+    for (std::size_t n = 0; n < MAX_MODES; ++n) personality.modes[n].mode_name = name(n, 8);
+    for (std::size_t n = 0; n < 2 * MAX_MODES; ++n) {
+        personality.channel_pool[n].channel_name = name(n + 5, 8);
+    }
+    personality.tonegate_count = MAX_TONEGATES;
+    for (std::size_t n = 0; n < MAX_TONEGATES; ++n) {
+        personality.tonegate_table[n].tonegate_id = name(n, 3);
+    }
+
+    const auto image = writer::convert_personality_to_image(personality, RadioType::vortn);
+    const auto back = reader::convert_image_to_personality(image.value());
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(is_editable_personality(*back));
+    for (std::size_t n = 0; n < MAX_MODES; ++n) {
+        const auto sent = n % 9 == 0 ? text::format("MODE %02zu", n + 1) : name(n, 8);
+        EXPECT_EQ(back->modes[n].mode_name.view(), padded(sent, 8)) << n;
+    }
+    for (std::size_t n = 0; n < 2 * MAX_MODES; ++n) {
+        const auto sent = (n + 5) % 9 == 0 ? text::format("CHAN %02zu", n % 2 + 1) : name(n + 5, 8);
+        EXPECT_EQ(back->channel_pool[n].channel_name.view(), padded(sent, 8)) << n;
+    }
+    for (std::size_t n = 0; n < MAX_TONEGATES; ++n) {
+        EXPECT_EQ(back->tonegate_table[n].tonegate_id.view(), padded(name(n, 3), 3)) << n;
+    }
+}
+
 TEST_F(RoundTrip, AReplacedBandComesBackWithItsFrequencies) {
     auto personality = surviving_personality(5);
     ASSERT_TRUE(writer::check_band_split(personality, RadioType::vortn));
@@ -394,8 +432,8 @@ TEST_F(RoundTrip, WhatTheRadioDoesNotKeepIsLostOrFilledIn) {
     pool[1].channel_flags[ste_enabled] = true;
     pool[2].channel_flags[cct_enabled] = true;  // it cannot transmit
 
-    sent.modes[0].mode_name = "Ab1";
-    expected.modes[0].mode_name = "A\"1     ";
+    sent.modes[0].mode_name = "A1";
+    expected.modes[0].mode_name = "A1      ";
     pool[33].channel_name.clear();
     expected.channel_pool[33].channel_name = "CHAN 02 ";
     sent.tonegate_table[0].tonegate_id = "A";

@@ -270,6 +270,8 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     run_on([](Personality& spoilt) { spoilt.dtmf_digit_length = 65535; });
     terminal.dismiss("Incorrect file type.");
     run_on([](Personality& spoilt) { spoilt.channel_pool[1].set_rx({3000}); });  // 300.0 Hz
+    terminal.dismiss("Incorrect file type.");
+    run_on([](Personality& spoilt) { spoilt.modes[0].mode_name = "patrol"; });  // sent as "0!42/,"
     // An older version took these lengths; the radio would get 1000 for the 1020.
     terminal.dismiss("Invalid Tone 2 Length, Must be in 40 Msecs increments.");
     run_on([](Personality& spoilt) {
