@@ -78,6 +78,12 @@ TEST_F(Exchanges, TheKindOfRadioIsASettingAndTheIdentityIsHexadecimal) {
     EXPECT_EQ(identity, 249);
 }
 
+// Each character that does not come counts as -1, so "0" less 49: 16 x -49 - 49 is 191 modulo 256.
+TEST_F(Exchanges, AnIdentityThatDoesNotComeIsMadeOfFourTimeOuts) {
+    EXPECT_EQ(read_from(TestRadio{{.fault = Fault::no_identity}}), LINK_DONE);
+    EXPECT_EQ(identity, 191);
+}
+
 TEST_F(Exchanges, AnUnknownFamilyIsRefusedBeforeAnythingIsSent) {
     const TestRadio radio;
     for (const int family : {0, 21, 26}) EXPECT_EQ(read_from(radio, family), LINK_BAD_FAMILY);

@@ -152,6 +152,7 @@ struct TestRadio::State {
     }
 
     void answer_identity() {
+        if (behaviour.fault == Fault::no_identity) return;
         std::array<char, 5> digits{};
         std::snprintf(digits.data(), digits.size(), "07%02X", behaviour.identity);
         say(digits.data());

@@ -21,6 +21,7 @@ enum class Fault {
     cut_off,        // deaf to two probes; its first answer breaks off in noise, its second is whole
     never_quiet,    // deaf to the first probe, then answers over and over until sent anything else
     long_identity,  // two characters too many, a moment after the identity
+    no_identity,    // answers the handshake, and then the identity command not at all
     stalls,         // takes nothing more once it has given its identity
     one_byte_short,
     one_bit_changed,

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         {"cut-off", Fault::cut_off},
         {"never-quiet", Fault::never_quiet},
         {"long-identity", Fault::long_identity},
+        {"no-identity", Fault::no_identity},
         {"stalls", Fault::stalls},
         {"one-byte-short", Fault::one_byte_short},
         {"one-bit-changed", Fault::one_bit_changed},

@@ -48,24 +48,39 @@ Personality with_counts(std::size_t modes, std::size_t channels, std::uint8_t to
 
 // ---- The layout ----
 
-TEST(ImageLayout, OneModeWithoutChannels) {
-    auto personality = new_personality();
-    personality.mode_count = 1;
-    const auto image = image_of(personality);
-
-    Bytes start(0x200);
-    start[0] = 0xFF;
-    std::ranges::copy(Bytes{5, 1, 1, 5, 10, 10, 7, 5, 0, 0, 0, 0, 39}, start.begin() + 0x1F);
-    EXPECT_EQ(bytes_at(image, 0, 0x200), start);
-    EXPECT_EQ(bytes_at(image, 0x2A5, 0x1FE0 - 0x2A5), Bytes(0x1FE0 - 0x2A5));
-    for (std::size_t offset = 0x1FE0;
-         const int address : {0xE020, 0xE200, 0, 0xE208, 0xE240, 0xE240, 0, 0xE247, 0xE252, 0xE26F,
-                              0xE270, 0, 0xE2A4, 0xE275, 0xE275, 0xE275}) {
-        EXPECT_EQ(image[offset] * 256 + image[offset + 1], address) << offset;
-        offset += 2;
+// The addresses in the directory, slot by slot, and where the checksum lies. No channel, and one
+// channel, which must not take the empty slot of a block that has none.
+TEST(ImageLayout, OneModeWithoutChannelsAndWithOne) {
+    struct Case {
+        Personality personality;
+        std::vector<int> directory;
+        std::size_t checksum_at;
+    };
+    auto without_channels = new_personality();
+    without_channels.mode_count = 1;
+    const Case cases[] = {{without_channels,
+                           {0xE020, 0xE200, 0, 0xE208, 0xE240, 0xE240, 0, 0xE247, 0xE252, 0xE26F,
+                            0xE270, 0, 0xE2A4, 0xE275, 0xE275, 0xE275},
+                           0x2A4},
+                          {personality_with_modes({1}),
+                           {0xE020, 0xE200, 0, 0xE210, 0xE248, 0xE248, 0, 0xE24F, 0xE25A, 0xE277,
+                            0xE278, 0xE27D, 0xE2B5, 0xE285, 0xE285, 0xE286},
+                           0x2B5}};
+    for (const auto& [personality, directory, checksum_at] : cases) {
+        const auto image = image_of(personality);
+        Bytes start(0x200);
+        start[0] = 0xFF;
+        std::ranges::copy(Bytes{5, 1, 1, 5, 10, 10, 7, 5, 0, 0, 0, 0, 39}, start.begin() + 0x1F);
+        EXPECT_EQ(bytes_at(image, 0, 0x200), start);
+        const auto rest = checksum_at + 1;
+        EXPECT_EQ(bytes_at(image, rest, 0x1FE0 - rest), Bytes(0x1FE0 - rest));
+        for (std::size_t offset = 0x1FE0; const int address : directory) {
+            EXPECT_EQ(image[offset] * 256 + image[offset + 1], address) << offset;
+            offset += 2;
+        }
+        const int sum = std::accumulate(&image[0x200], &image[0x1FFF], 0) - image[checksum_at];
+        EXPECT_EQ(image[checksum_at], sum % 256);
     }
-    const int sum = std::accumulate(&image[0x200], &image[0x1FFF], 0) - image[0x2A4];
-    EXPECT_EQ(image[0x2A4], sum % 256);
 }
 
 TEST(ImageLayout, TheBlocksFollowEachOtherWithoutGaps) {
