@@ -60,6 +60,20 @@ TEST_F(Exchanges, VerificationFindsAWrongBitAnywhere) {
     }
 }
 
+// Here the last character of an answer to a probe is still waiting when the image is asked for.
+TEST_F(Exchanges, WhatCameBeforeAnImageIsNotTakenForIt) {
+    TestRadio radio;
+    sandbox.configure("COM1", radio.device());
+    CommPort port{platform::SerialPort::com1};
+    port.open_comm_port();
+    RadioLink link{port, LINK_FAMILY};
+    std::iota(image.begin(), image.end(), 1);
+    ASSERT_EQ(link.write_radio(image), LINK_DONE);
+    ASSERT_TRUE(port.send_byte('U'));
+    ASSERT_EQ(port.receive_text(5, Centiseconds{100}), "Q7010");
+    EXPECT_TRUE(link.verify_radio(image));
+}
+
 TEST_F(Exchanges, HandshakeGivesUpAfterTwelveProbesOrAtOnceOnAnotherKind) {
     const std::pair<Fault, const char*> cases[] = {{Fault::silent, "U U U U U U U U U U U U"},
                                                    {Fault::noise, "U U U U U U U U U U U U"},

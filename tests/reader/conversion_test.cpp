@@ -254,6 +254,8 @@ TEST(ReadImage, EachValueMustBeOneThatItsScreenShows) {
         {"code of a channel", with_rx_tonegate(0x8A, 0x31), with_rx_tonegate(0x8A, 0x21)},
         {"code of the table", with_table_code(Block::tonegate_rx_codes, {0x31, 0x02}),
          with_table_code(Block::tonegate_rx_codes, {0x21, 0x02})},
+        {"Tx code of the table", with_table_code(Block::tonegate_tx_codes, {0x31, 0x08}),
+         with_table_code(Block::tonegate_tx_codes, {0x21, 0x08})},
         {"tone of the table", with_table_code(Block::tonegate_tx_codes, {0xCB, 0x00}),
          with_table_code(Block::tonegate_tx_codes, {0x07, 0x02})},
     };
