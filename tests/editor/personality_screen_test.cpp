@@ -182,6 +182,17 @@ TEST_F(PersonalityScreen, InsertAndRemoveAlsoMoveARowThatHasNoSetYet) {
     EXPECT_EQ(personality.pool_channel_count, 0);
 }
 
+TEST_F(PersonalityScreen, AnInsertedModeHasNoNameNorSet) {
+    fill_modes(2, 1);
+    terminal.type("<Down><F2>").expect_at({11, 7}, "                  ");
+    edit();
+    EXPECT_EQ(personality.mode_count, 3);
+    EXPECT_TRUE(personality.modes[1].mode_name.empty());
+    EXPECT_TRUE(personality.modes[1].set_name.empty());
+    EXPECT_EQ(personality.modes[1].channel_count, 0);
+    EXPECT_EQ(personality.modes[2].set_name.view(), "SET");
+}
+
 TEST_F(PersonalityScreen, CursorStaysInItsRowWhenInsertOrRemoveHidesItsColumn) {
     // From P2 the cursor goes back to P2-Prog; from P1 on to it.
     const std::tuple<const char*, ui::Position, int> cases[] = {

@@ -54,6 +54,13 @@ TEST(NewPersonality, TakesUnitTypeKeypadsAndBandFromTheSettings) {
         EXPECT_EQ(personality.system_keypad.back(), 11);
         EXPECT_EQ(personality.scan_keypad.back(), 16);
     }
+
+    // The blank item at the end of the VORTN list, which the Setup screen does not let be chosen.
+    settings.setup_flags.radio_type = RadioType::vortn;
+    settings.radio_type_bands[0] = {20, 19};
+    Personality personality{};
+    init_new_personality(personality, settings);
+    EXPECT_EQ(personality.band_split_text.view(), " ");
 }
 
 TEST(OldPersonality, IsBroughtUpToDateOnce) {
