@@ -608,6 +608,21 @@ const std::vector<Screen> SCREENS{
      .soft_keys =
          SoftKeyLabels{
              {F2, "Insert"}, {F3, "Remove"}, {F5, "Store "}, {F9, " Help "}, {F10, " Back "}}},
+    {.name = "a new frequency set",
+     .command = {"Q740"},
+     .keys = "<F2><F1><F8><F2><F4>",
+     .texts =
+         {
+             {2, 5, "New "},
+             {2, 71, "L1-B"},
+             {6, 27, "Frequency Set Definition"},
+             {7, 30, "150 - 174"},
+             {10, 3, "1"},
+             {10, 6, "        "},
+         },
+     .soft_keys =
+         SoftKeyLabels{
+             {F2, "Insert"}, {F3, "Remove"}, {F5, "Store "}, {F9, " Help "}, {F10, " Back "}}},
     {.name = "save a frequency set",
      .command = {"Q740"},
      .keys = "<F2><F1><F8><F2><F2><F1><F10>",
