@@ -89,6 +89,18 @@ TEST_F(Files, ReadOnlyFileIsNeitherReplacedNorDeleted) {
     EXPECT_FALSE(fs::exists(car));
 }
 
+// Root may write any file, so another user tries, in a folder where anyone may make files.
+TEST_F(Files, AFileThatTheUserMayNotWriteIsNeitherReplacedNorDeleted) {
+    fs::permissions(sandbox.root, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(sandbox.start, fs::perms::all);
+    const auto replaced =
+        as_another_user([] { return static_cast<int>(replace_file("CAR.740", "new")); });
+    if (!replaced) GTEST_SKIP() << "this host lets no test become another user";
+    EXPECT_EQ(replaced, static_cast<int>(WriteStatus::cannot_open));
+    EXPECT_EQ(as_another_user([] { return static_cast<int>(delete_file("CAR.740")); }), 0);
+    EXPECT_EQ(contents_of(car), "old contents");
+}
+
 TEST_F(Files, PathsThatLeadToNoFileCannotBeOpened) {
     fs::create_directory(sandbox.start / "DIR");
     fs::create_symlink("LOOP", sandbox.start / "LOOP");

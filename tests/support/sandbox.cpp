@@ -1,5 +1,6 @@
 #include "support/sandbox.h"
 
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
@@ -22,6 +23,18 @@ fs::path make_temporary_folder() {
     std::string pattern = fs::temp_directory_path() / "q740 XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error{"no temporary folder"};
     return pattern;
+}
+
+constexpr int CANNOT_DO_IT = 125;
+
+// Waits for a child that gives CANNOT_DO_IT when the host does not let it do what it was made for.
+std::optional<int> result_of_child(pid_t child) {
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        throw std::runtime_error{"the child did not end by itself"};
+    }
+    if (WEXITSTATUS(status) == CANNOT_DO_IT) return std::nullopt;
+    return WEXITSTATUS(status);
 }
 
 // Root may have a mount namespace of its own; anyone else first needs a user namespace, in which
@@ -107,7 +120,6 @@ FullDisk::FullDisk() {
 FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
 
 std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::function<int()>& act) {
-    constexpr int CANNOT_MOUNT = 125;
     fs::create_directories(folder);
     const pid_t child = ::fork();
     if (child == 0) {
@@ -116,14 +128,20 @@ std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::funct
             enter_mount_namespace() &&
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
             ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,nr_inodes=2") == 0;
-        std::_Exit(mounted ? act() : CANNOT_MOUNT);
+        std::_Exit(mounted ? act() : CANNOT_DO_IT);
     }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        throw std::runtime_error{"the child on its own disk did not end by itself"};
+    return result_of_child(child);
+}
+
+std::optional<int> as_another_user(const std::function<int()>& act) {
+    constexpr uid_t NOBODY = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool changed =
+            ::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0;
+        std::_Exit(changed ? act() : CANNOT_DO_IT);
     }
-    if (WEXITSTATUS(status) == CANNOT_MOUNT) return std::nullopt;
-    return WEXITSTATUS(status);
+    return result_of_child(child);
 }
 
 WithoutPrivileges::WithoutPrivileges() {

@@ -78,6 +78,10 @@ private:
 // only, and gives what it returns. Nothing where the host lets no test mount a disk.
 std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::function<int()>& act);
 
+// Runs `act` in a child process as a user who owns no file of the sandbox, and gives what it
+// returns. Nothing where the host lets no test become another user.
+std::optional<int> as_another_user(const std::function<int()>& act);
+
 // For its lifetime the modes of files bind this thread, also when it runs as root.
 class WithoutPrivileges {
 public:
