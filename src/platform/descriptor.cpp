@@ -15,8 +15,15 @@ constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask
 
 }  // namespace
 
+Descriptor Descriptor::open(const std::filesystem::path& path, int flags, std::error_code& error) {
+    Descriptor file{::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE)};
+    error = file ? std::error_code{} : last_host_error();
+    return file;
+}
+
 Descriptor Descriptor::open(const std::filesystem::path& path, int flags) {
-    return Descriptor{::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE)};
+    std::error_code ignored;
+    return open(path, flags, ignored);
 }
 
 bool Descriptor::wait_for(short events, Time deadline) const {
@@ -25,18 +32,28 @@ bool Descriptor::wait_for(short events, Time deadline) const {
         const auto left = std::max(deadline - now(), Time::duration::zero());
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
         const int ready = ::poll(&watched, 1, static_cast<int>(milliseconds));
-        if (ready >= 0 || errno != EINTR) return ready > 0;
+        if (ready >= 0 || last_host_error() != std::errc::interrupted) return ready > 0;
     }
+}
+
+Moved Descriptor::read_some(std::span<char> buffer) const {
+    const auto count = ::read(number_, buffer.data(), buffer.size());
+    if (count < 0) return {.error = last_host_error()};
+    return {.count = static_cast<std::size_t>(count)};
+}
+
+Moved Descriptor::write_some(std::string_view bytes) const {
+    const auto count = ::write(number_, bytes.data(), bytes.size());
+    if (count < 0) return {.error = last_host_error()};
+    return {.count = static_cast<std::size_t>(count)};
 }
 
 bool Descriptor::write_all(std::string_view bytes) const {
     while (!bytes.empty()) {
-        const auto written = ::write(number_, bytes.data(), bytes.size());
-        if (written > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-            continue;
-        }
-        if (written == 0 || !may_retry() || !wait_for(POLLOUT, now() + STALL_LIMIT)) return false;
+        const auto written = write_some(bytes);
+        bytes.remove_prefix(written.count);
+        if (written.count > 0) continue;
+        if (!may_retry(written.error) || !wait_for(POLLOUT, now() + STALL_LIMIT)) return false;
     }
     return true;
 }
@@ -47,7 +64,10 @@ bool Descriptor::close() {
 
 std::error_code last_host_error() { return {errno, std::generic_category()}; }
 
-bool may_retry() { return errno == EAGAIN || errno == EINTR; }
+bool may_retry(std::error_code error) {
+    return error == std::errc::resource_unavailable_try_again ||
+           error == std::errc::operation_would_block || error == std::errc::interrupted;
+}
 
 std::error_code write_refusal(const std::filesystem::path& path) {
     struct stat status {};

@@ -1,7 +1,9 @@
 // An open file of the host, and the host's rules that files and devices share.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -12,6 +14,13 @@ namespace platform {
 
 // How long a device may take no data at all before it counts as broken.
 constexpr std::chrono::seconds STALL_LIMIT{30};
+
+// What one read or write moved; when it moved nothing, the host's reason, if it gave one. A read
+// that moves nothing without a reason has come to the end.
+struct Moved {
+    std::size_t count = 0;
+    std::error_code error{};
+};
 
 class Descriptor {
 public:
@@ -25,6 +34,8 @@ public:
     ~Descriptor() { close(); }
 
     // The descriptor is not handed on to companions, and never becomes the controlling terminal.
+    // When the host refuses, `error` holds its reason.
+    static Descriptor open(const std::filesystem::path& path, int flags, std::error_code& error);
     static Descriptor open(const std::filesystem::path& path, int flags);
 
     explicit operator bool() const { return number_ != CLOSED; }
@@ -37,6 +48,10 @@ public:
     bool sleep_until(Time time) const { return !wait_for(0, time); }
     bool is_gone() const { return !sleep_until(now()); }
 
+    Moved read_some(std::span<char> buffer) const;
+    Moved write_some(std::string_view bytes) const;
+
+    // Waits while the device has no room, but not beyond the stall limit.
     [[nodiscard]] bool write_all(std::string_view bytes) const;
 
     // False when the host reports an error that it had put off.
@@ -51,8 +66,8 @@ private:
 // call can put another in its place.
 std::error_code last_host_error();
 
-// Whether the read or write that has just failed merely came at a bad moment.
-bool may_retry();
+// Whether a read or write that failed for this reason merely came at a bad moment.
+bool may_retry(std::error_code error);
 
 // Nothing when the file may be written, else the host's reason. A file without any write
 // permission is refused, though root could write it all the same.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -41,26 +42,23 @@ std::optional<std::string> read_up_to(const Path& path, std::size_t limit, std::
         return std::nullopt;
     }
     // The open must not wait for the other end of a pipe; the reads may.
-    const auto file = Descriptor::open(*path.host(), O_RDONLY | O_NONBLOCK);
-    if (!file) {
-        error = last_host_error();
-        return std::nullopt;
-    }
+    const auto file = Descriptor::open(*path.host(), O_RDONLY | O_NONBLOCK, error);
+    if (!file) return std::nullopt;
     ::fcntl(file.number(), F_SETFL, 0);
 
     std::string bytes;
     std::array<char, 8192> block{};
     while (bytes.size() < limit) {
         const auto wanted = std::min(block.size(), limit - bytes.size());
-        const auto count = ::read(file.number(), block.data(), wanted);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) {
-            error = last_host_error();
+        const auto read = file.read_some(std::span{block.data(), wanted});
+        if (read.error == std::errc::interrupted) continue;
+        if (read.error) {
+            error = read.error;
             return std::nullopt;
         }
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (read.count == 0) break;
+        bytes.append(block.data(), read.count);
     }
-    error.clear();
     return bytes;
 }
 
@@ -87,11 +85,10 @@ NewFile create_under_new_name(const std::function<std::optional<fs::path>(int at
         const auto path = path_of(attempt);
         if (!path) return {.error = std::make_error_code(std::errc::no_such_file_or_directory)};
         const FatalSignalsHeld held;  // between making the file and entering it
-        auto file = Descriptor::open(*path, O_WRONLY | O_CREAT | O_EXCL);
+        std::error_code error;
+        auto file = Descriptor::open(*path, O_WRONLY | O_CREAT | O_EXCL, error);
         if (file) return {std::move(file), FileToRemove{*path}};
-        if (const auto error = last_host_error(); error != std::errc::file_exists) {
-            return {.error = error};
-        }
+        if (error != std::errc::file_exists) return {.error = error};
     }
 }
 

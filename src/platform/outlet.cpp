@@ -4,8 +4,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <utility>
 
 namespace platform {
@@ -21,11 +19,9 @@ public:
     explicit DeviceOutlet(const Descriptor& device) : device_{device} {}
 
     std::size_t offer(std::string_view bytes) override {
-        const auto taken =
-            ::write(device_.number(), bytes.data(), std::min(bytes.size(), LARGEST_WRITE));
-        if (taken >= 0) return static_cast<std::size_t>(taken);
-        write_failed_ = !may_retry();
-        return 0;
+        const auto taken = device_.write_some(bytes.substr(0, LARGEST_WRITE));
+        if (taken.error) write_failed_ = !may_retry(taken.error);
+        return taken.count;
     }
 
     // Only a serial port counts. A USB printer has no room while a write is on its way, and would

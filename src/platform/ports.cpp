@@ -106,20 +106,21 @@ std::uint8_t read_printer_status(PrinterPort port) {
     if (!refusal) {
         std::error_code ignored;
         if (!fs::is_character_file(*device, ignored)) return PRINTER_READY;
-        const auto printer = Descriptor::open(*device, O_WRONLY | O_NONBLOCK);
+        const auto printer = Descriptor::open(*device, O_WRONLY | O_NONBLOCK, refusal);
         if (printer) return ask_printer(printer);
-        refusal = last_host_error();
     }
     note_refused_device(*device, refusal);
     return PRINTER_IO_ERROR;
 }
 
 bool write_to_device(const fs::path& device, std::string_view bytes) {
-    auto port = Descriptor::open(device, O_WRONLY | O_APPEND | O_NONBLOCK);
+    std::error_code refusal;
+    auto port = Descriptor::open(device, O_WRONLY | O_APPEND | O_NONBLOCK, refusal);
     termios settings{};
     const bool is_serial = port && ::tcgetattr(port.number(), &settings) == 0;
-    if (!port || (is_serial && ::flock(port.number(), LOCK_EX | LOCK_NB) != 0)) {
-        note_refused_device(device, last_host_error());
+    if (is_serial && ::flock(port.number(), LOCK_EX | LOCK_NB) != 0) refusal = last_host_error();
+    if (refusal) {
+        note_refused_device(device, refusal);
         return false;
     }
     const bool written = is_serial ? write_to_serial_printer(port, settings, bytes)

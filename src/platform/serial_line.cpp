@@ -58,16 +58,20 @@ void give_line_back(const Descriptor& device, const termios& settings, Time idle
     ::tcsetattr(device.number(), TCSANOW, &settings);
 }
 
-SerialLine::SerialLine(const std::filesystem::path& device)
-    : device_{Descriptor::open(device, O_RDWR | O_NONBLOCK)} {
-    if (device_ && ::flock(device_.number(), LOCK_EX | LOCK_NB) == 0 &&
-        ::tcgetattr(device_.number(), &found_settings_) == 0) {
-        rescue_ = DeviceToRestore{device_, found_settings_};
-        set_format({});
-    } else {
-        note_refused_device(device, last_host_error());
-        device_.close();
+SerialLine::SerialLine(const std::filesystem::path& device) {
+    std::error_code refusal;
+    device_ = Descriptor::open(device, O_RDWR | O_NONBLOCK, refusal);
+    if (!refusal && (::flock(device_.number(), LOCK_EX | LOCK_NB) != 0 ||
+                     ::tcgetattr(device_.number(), &found_settings_) != 0)) {
+        refusal = last_host_error();
     }
+    if (refusal) {
+        note_refused_device(device, refusal);
+        device_.close();
+        return;
+    }
+    rescue_ = DeviceToRestore{device_, found_settings_};
+    set_format({});
 }
 
 SerialLine::~SerialLine() {
@@ -93,13 +97,14 @@ void SerialLine::set_modem_lines(bool dtr, bool rts) {
 
 bool SerialLine::send(std::uint8_t byte, Time deadline) {
     while (is_open()) {
-        if (::write(device_.number(), &byte, 1) == 1) {
+        const auto sent = device_.write_some({reinterpret_cast<const char*>(&byte), 1});
+        if (sent.count == 1) {
             idle_time_ = idle_time() + byte_time_;
             rescue_.set_idle_time(idle_time_);
             next_read_time_ = {};
             return true;
         }
-        if (!may_retry()) {
+        if (!may_retry(sent.error)) {
             give_up();
         } else if (now() >= deadline || !device_.wait_for(POLLOUT, deadline)) {
             break;
@@ -116,13 +121,13 @@ std::string SerialLine::receive(Time deadline) {
     device_.sleep_until(std::min(next_read_time_, deadline));
     std::array<char, 4096> bytes;
     while (is_open() && device_.wait_for(POLLIN, deadline)) {
-        const auto count = ::read(device_.number(), bytes.data(), bytes.size());
-        if (count > 0) {
+        const auto received = device_.read_some(bytes);
+        if (received.count > 0) {
             idle_time_ = {};  // an answer shows that the line has caught up
             next_read_time_ = now() + BYTES_GATHERED * byte_time_;
-            return {bytes.data(), static_cast<std::size_t>(count)};
+            return {bytes.data(), received.count};
         }
-        if (count == 0 || !may_retry()) give_up();
+        if (!may_retry(received.error)) give_up();  // also at the end: the device has gone
     }
     return {};
 }
