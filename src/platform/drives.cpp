@@ -130,8 +130,12 @@ bool change_directory(std::string_view dos_path) {
 
 void make_directory(std::string_view dos_path) {
     const auto location = locate(dos_path);
+    if (!location || location->names.empty()) return;
+    const auto folder = on_host(*location);
     std::error_code ignored;
-    if (location && !location->names.empty()) fs::create_directory(on_host(*location), ignored);
+    if (fs::create_directory(folder, ignored)) {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
 }
 
 std::vector<DirectoryEntry> list_directory(std::string_view dos_path) {

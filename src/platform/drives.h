@@ -28,6 +28,7 @@ std::string current_directory();
 // Makes the directory the current one of its drive. The current drive never changes.
 bool change_directory(std::string_view dos_path);
 
+// Whatever the umask takes away, the suite can put files into a folder that it has made.
 void make_directory(std::string_view dos_path);
 
 struct DirectoryEntry {

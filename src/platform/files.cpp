@@ -35,15 +35,34 @@ std::optional<fs::path> follow_links(fs::path path) {
     return std::nullopt;
 }
 
+class FileKind final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int /*kind*/) const override { return "Not a regular file"; }
+};
+
+// Only a file on a disk is read whole: a folder, a device or a socket holds no record, and a pipe
+// would keep the read waiting for as long as its writer lives.
+std::error_code refusal_to_read(const Descriptor& file) {
+    static const FileKind file_kind;
+    struct stat status {};
+    if (::fstat(file.number(), &status) != 0) return last_host_error();
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(status.st_mode)) return {1, file_kind};
+    return {};
+}
+
 // Nothing when the file cannot be read, and then `error` holds the host's reason.
 std::optional<std::string> read_up_to(const Path& path, std::size_t limit, std::error_code& error) {
     if (!path.host()) {
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return std::nullopt;
     }
-    // The open must not wait for the other end of a pipe; the reads may.
+    // The open must not wait for the other end of a pipe.
     const auto file = Descriptor::open(*path.host(), O_RDONLY | O_NONBLOCK, error);
     if (!file) return std::nullopt;
+    error = refusal_to_read(file);
+    if (error) return std::nullopt;
     ::fcntl(file.number(), F_SETFL, 0);
 
     std::string bytes;
@@ -78,6 +97,15 @@ struct NewFile {
     std::error_code error{};
 };
 
+// The suite must be able to write again, and delete, what it has made, whatever the umask takes
+// away; the rest of the mode is the umask's. A disk without modes does not need them.
+void let_owner_read_and_write(const Descriptor& file) {
+    struct stat status {};
+    if (::fstat(file.number(), &status) == 0) {
+        std::ignore = ::fchmod(file.number(), (status.st_mode & ALLPERMS) | S_IRUSR | S_IWUSR);
+    }
+}
+
 // Creating the file is what takes the name, so that no other program can take it too. The names
 // are tried in turn while they are taken; nothing when the folder refuses, or leads nowhere.
 NewFile create_under_new_name(const std::function<std::optional<fs::path>(int attempt)>& path_of) {
@@ -87,7 +115,10 @@ NewFile create_under_new_name(const std::function<std::optional<fs::path>(int at
         const FatalSignalsHeld held;  // between making the file and entering it
         std::error_code error;
         auto file = Descriptor::open(*path, O_WRONLY | O_CREAT | O_EXCL, error);
-        if (file) return {std::move(file), FileToRemove{*path}};
+        if (file) {
+            let_owner_read_and_write(file);
+            return {std::move(file), FileToRemove{*path}};
+        }
         if (error != std::errc::file_exists) return {.error = error};
     }
 }

@@ -40,7 +40,8 @@ bool file_exists(const Path& path);
 // False for a device or a pipe, from which even a read takes something away.
 bool is_plain_file(const Path& path);
 
-// Reads no more than `limit` bytes. Nothing when the file cannot be read.
+// Reads no more than `limit` bytes. Nothing when the file cannot be read, and at once for anything
+// but a regular file: a pipe, a device, a socket or a folder.
 std::optional<std::string> read_file(const Path& path,
                                      std::size_t limit = std::numeric_limits<std::size_t>::max());
 
@@ -79,9 +80,10 @@ std::string_view bytes_of(const Record& record) {
 
 enum class WriteStatus { done, cannot_open, disk_full };
 
-// Replaces the file whole or not at all. The file keeps its host name and mode, a symbolic link is
-// followed, a read-only file is refused, and a device or a pipe is written in place. No write waits
-// for ever: not for a reader of the pipe, nor for a device that stops taking bytes.
+// Replaces the file whole or not at all. The file keeps its host name and mode, a new one may
+// always be written again by its owner, whatever the umask takes away; a symbolic link is followed,
+// a read-only file is refused, and a device or a pipe is written in place. No write waits for ever:
+// not for a reader of the pipe, nor for a device that stops taking bytes.
 WriteStatus replace_file(const Path& path, std::string_view bytes);
 
 [[nodiscard]] bool write_standard_output(std::string_view bytes);
@@ -89,8 +91,9 @@ WriteStatus replace_file(const Path& path, std::string_view bytes);
 // A read-only file is refused.
 bool delete_file(const Path& path);
 
-// An empty file under a name that no other file had, and that no dialog accepts. It is deleted at
-// the end of the scope, and also when the program ends at once.
+// An empty file under a name that no other file had, and that no dialog accepts; its owner may
+// write it whatever the umask. It is deleted at the end of the scope, and also when the program
+// ends at once.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& directory);

@@ -303,6 +303,14 @@ TEST_F(FrequencySetScreen, WideSetIsStoredAfterAWarning) {
     EXPECT_EQ(record_in<FrequencySetFile>(set_file("WIDE")).working_channels[0].rx_mhz, 49.75);
 }
 
+TEST_F(FrequencySetScreen, ChangeRefusesAPipeAtOnce) {
+    fs::create_directories(set_file("PIPE").parent_path());
+    const SilentPipe pipe{set_file("PIPE")};
+    terminal.expect("PIPE").type("<F2><F1>").dismiss("Could not open file.").type("<F2><F10>");
+    show_frequency_set_directory(editor);
+    EXPECT_FALSE(pipe.was_waited_for());
+}
+
 TEST_F(FrequencySetScreen, SaveProposesTheNameThatWasLoaded) {
     put_set("ALPHA", frequency_set(1));
     put_set("BRAVO", frequency_set(2));

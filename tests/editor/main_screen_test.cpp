@@ -54,6 +54,14 @@ TEST_F(MainScreen, ChangeRefusesADamagedFile) {
     EXPECT_EQ(personality.mode_count, 0);
 }
 
+TEST_F(MainScreen, ChangeRefusesAPipeAtOnce) {
+    const SilentPipe pipe{car};
+    terminal.type("<F2><F1>").dismiss("Could not open file.").type("<F2><F10>");
+    run_main_screen(editor);
+    EXPECT_EQ(personality.mode_count, 0);
+    EXPECT_FALSE(pipe.was_waited_for());
+}
+
 TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName) {
     auto old = personality_with_modes({1});
     old.option_flags3[lengths_in_ms] = false;

@@ -114,7 +114,7 @@ TEST_F(Files, PathsThatLeadToNoFileCannotBeOpened) {
 TEST_F(Files, PipeIsWrittenInPlaceAndNotWaitedFor) {
     const auto pipe = sandbox.start / "PIPE";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(check_file_length("PIPE", 50), ReadStatus::wrong_length);
+    EXPECT_EQ(check_file_length("PIPE", 50), ReadStatus::cannot_open);
 
     // Nobody reads it. A write that waits for a reader gets one from the test, so that it ends.
     auto unread = std::async(std::launch::async, [] { return replace_file("PIPE", "report"); });
@@ -131,6 +131,46 @@ TEST_F(Files, PipeIsWrittenInPlaceAndNotWaitedFor) {
     EXPECT_EQ(::read(far_end.number(), received.data(), received.size()), 6);
     EXPECT_STREQ(received.data(), "report");
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A pipe keeps its reader waiting for as long as its writer lives, a device may never end, and
+// neither holds a record.
+TEST_F(Files, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
+    const SilentPipe pipe{sandbox.start / "PIPE.740"};
+    fs::create_directory(sandbox.start / "DIR.740");
+    for (const auto& path : {Path{"PIPE.740"}, Path{"DIR.740"}, Path::on_host("/dev/zero")}) {
+        std::array<char, 4> record{'k', 'e', 'p', 't'};
+        EXPECT_EQ(read_record(path, record), ReadStatus::cannot_open) << *path.host();
+        EXPECT_EQ(bytes_of(record), "kept");
+        EXPECT_EQ(check_file_length(path, 4), ReadStatus::cannot_open) << *path.host();
+        EXPECT_EQ(read_file(path, 100), std::nullopt) << *path.host();
+    }
+    std::error_code reason;
+    EXPECT_EQ(read_file("PIPE.740", reason), std::nullopt);
+    EXPECT_EQ(reason.message(), "Not a regular file");
+    EXPECT_FALSE(pipe.was_waited_for());
+}
+
+// The suite writes them again and deletes them: the next save, the stamp of the date, the end of a
+// printout.
+TEST_F(Files, WhatTheSuiteMakesItCanWriteAgainUnderAnyUmask) {
+    const WithoutPrivileges as_a_technician;
+    const std::pair<mode_t, fs::perms> cases[] = {{0222, fs::perms{0644}}, {0277, fs::perms{0600}}};
+    for (const auto& [mask, mode] : cases) {
+        const WithUmask umask{mask};
+        {
+            const TemporaryFile printout{R"(C:\)"};
+            EXPECT_EQ(replace_file(printout.path(), "report"), WriteStatus::done) << mask;
+            EXPECT_EQ(read_file(printout.path()), "report") << mask;
+        }
+        make_directory(R"(C:\NEW)");
+        EXPECT_EQ(replace_file(R"(NEW\VAN.740)", "van"), WriteStatus::done) << mask;
+        EXPECT_EQ(replace_file(R"(NEW\VAN.740)", "stamped"), WriteStatus::done) << mask;
+        EXPECT_EQ(fs::status(sandbox.start / "NEW/VAN.740").permissions(), mode) << mask;
+        EXPECT_TRUE(delete_file(R"(NEW\VAN.740)")) << mask;
+        fs::remove(sandbox.start / "NEW");
+        EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740")) << mask;
+    }
 }
 
 TEST_F(Files, RecordChangesOnlyForASoundFileOfItsExactLength) {

@@ -176,6 +176,29 @@ TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {
     EXPECT_EQ(names_in(sandbox.suite / "HELP"), help_files);
 }
 
+// The writer's copy and the printout are the suite's own, whatever the umask takes away.
+TEST_F(EditorProgram, ProgramsFromMemoryAndShowsAReportUnderAnyUmask) {
+    put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
+    const auto help_files = names_in(sandbox.suite / "HELP");
+    for (const mode_t mask : {0222, 0277}) {
+        const WithUmask umask{mask};
+        start();
+        choose_com2();
+        program->type("<F2><F1><F5>");
+        confirm_programming();
+        wait_for_whole_screen("Control Unit Personality");
+        program->type("<F10><F2>");
+        wait_for_whole_screen("L0-A");
+        program->type("<F3><F6><Tab><F1>").wait_for("Personality: C:\\CAR.740");
+        leave("<F10><F10><F10>");
+        EXPECT_THAT(names_in(sandbox.suite),
+                    testing::ElementsAre("HELP", "Q740", "Q740.OVR", "Q7PRINT", "Q7READ", "Q7WRITE",
+                                         "host.conf"))
+            << mask;
+        EXPECT_EQ(names_in(sandbox.suite / "HELP"), help_files) << mask;
+    }
+}
+
 TEST_F(EditorProgram, ChangesDirectoryAndExtensionPagesAndDeletes) {
     const auto folder = sandbox.start / "north";
     for (int number = 1; number <= 72; ++number) {

@@ -73,9 +73,12 @@ TEST_F(PrinterProgram, FailureIsOnlyAnExitCodeAndWritesNothing) {
     put_file(sandbox.root / "damaged", platform::bytes_of(damaged));
     put_file(sandbox.root / "short", personality.substr(1));
     put_file(sandbox.root / "long", personality + '\0');
+    const SilentPipe pipe{sandbox.root / "pipe"};
     const std::pair<std::string, int> cases[] = {
         {"", 5},
         {"missing.740 out", 5},
+        {"../pipe out", 5},
+        {"/dev/zero out", 5},
         {"E:CAR.740 out", 5},
         {"../short out", 4},
         {"../long out", 4},
@@ -89,6 +92,7 @@ TEST_F(PrinterProgram, FailureIsOnlyAnExitCodeAndWritesNothing) {
         EXPECT_EQ(output() + errors(), "") << arguments;
         EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740")) << arguments;
     }
+    EXPECT_FALSE(pipe.was_waited_for());
 }
 
 TEST_F(PrinterProgram, NeverPutsAReportInPlaceOfAPersonality) {

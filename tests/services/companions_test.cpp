@@ -25,6 +25,18 @@ TEST_F(Companions, WriterGetsACopyUnderANameOfItsOwnThatIsGoneAfterwards) {
     EXPECT_EQ(contents_of(sandbox.suite / "temp"), "the technician's");
 }
 
+TEST_F(Companions, WriterReadsItsCopyUnderAnyUmask) {
+    sandbox.install_script("Q7WRITE", R"(cat "${0%/*}/${1#Z:\\}" >)" + quoted(log));
+    for (const mode_t mask : {0222, 0277}) {
+        const WithUmask umask{mask};
+        terminal.expect("to COM2 and that the radio is turned").type("<F1>");
+        program_radio_from_memory("the record", radio);
+        EXPECT_EQ(contents_of(log), "the record") << mask;
+        EXPECT_THAT(names_in(sandbox.suite), ElementsAre("Q7WRITE", "host.conf")) << mask;
+        fs::remove(log);
+    }
+}
+
 TEST_F(Companions, NothingStartsWithoutAYes) {
     for (const char* program : {"Q7WRITE", "Q7READ"})
         sandbox.install_script(program, "touch " + quoted(log));

@@ -1,5 +1,6 @@
 #include "support/sandbox.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -8,10 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <system_error>
 
 #include "platform/machine.h"
 
@@ -154,5 +159,27 @@ WithoutPrivileges::WithoutPrivileges() {
 }
 
 WithoutPrivileges::~WithoutPrivileges() { ::syscall(SYS_capset, &header_, before_.data()); }
+
+// Not handed on to the programs that a test starts, or they would keep the pipe open themselves.
+SilentPipe::SilentPipe(const fs::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0 ||
+        (writer_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC)) < 0) {
+        throw std::system_error{errno, std::generic_category(), path.string()};
+    }
+    watch_ = std::jthread{[this](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock{mutex};
+        std::condition_variable_any{}.wait_for(lock, stop, PATIENCE, [] { return false; });
+        if (stop.stop_requested()) return;
+        let_go_ = true;
+        ::close(writer_);
+    }};
+}
+
+SilentPipe::~SilentPipe() {
+    watch_.request_stop();
+    watch_.join();
+    if (!let_go_) ::close(writer_);
+}
 
 }  // namespace support

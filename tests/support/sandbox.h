@@ -3,14 +3,18 @@
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace support {
@@ -93,6 +97,38 @@ public:
 private:
     __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+};
+
+// For its lifetime this process, and those that it starts, make files under this umask.
+class WithUmask {
+public:
+    explicit WithUmask(mode_t mask) : before_{::umask(mask)} {}
+    WithUmask(const WithUmask&) = delete;
+    WithUmask& operator=(const WithUmask&) = delete;
+    ~WithUmask() { ::umask(before_); }
+
+private:
+    mode_t before_;
+};
+
+// A named pipe that this process holds open for writing and never writes to, so that a read from
+// it waits for as long as the pipe lives. A read that does wait is let go after some seconds, and
+// the pipe tells.
+class SilentPipe {
+public:
+    explicit SilentPipe(const fs::path& path);
+    SilentPipe(const SilentPipe&) = delete;
+    SilentPipe& operator=(const SilentPipe&) = delete;
+    ~SilentPipe();
+
+    bool was_waited_for() const { return let_go_; }
+
+private:
+    static constexpr std::chrono::seconds PATIENCE{10};
+
+    int writer_ = -1;
+    std::atomic<bool> let_go_ = false;
+    std::jthread watch_;
 };
 
 }  // namespace support

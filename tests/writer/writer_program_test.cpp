@@ -288,6 +288,15 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     terminal.dismiss("Incorrect file type.");
     run("/H");
     fs::remove(file);
+    {
+        const SilentPipe pipe{file};  // is not waited for
+        terminal.type("<F1>").dismiss("Band split invalid for VORTN").type("<F2>");
+        run();
+        terminal.dismiss("Incorrect file type.");
+        run("/H");
+        EXPECT_FALSE(pipe.was_waited_for());
+        fs::remove(file);
+    }
     terminal.dismiss("File does not exist.");
     run();
     EXPECT_EQ(radio->commands(), "");
