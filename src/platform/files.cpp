@@ -218,7 +218,10 @@ std::optional<std::string> read_file(const Path& path, std::error_code& error) {
 
 ReadStatus check_file_length(const Path& path, std::size_t length) {
     const auto bytes = read_file(path, length + 1);
-    if (!bytes) return ReadStatus::cannot_open;
+    if (!bytes) {
+        const bool has_no_length = file_exists(path) && !is_plain_file(path);
+        return has_no_length ? ReadStatus::wrong_length : ReadStatus::cannot_open;
+    }
     return bytes->size() == length ? ReadStatus::done : ReadStatus::wrong_length;
 }
 

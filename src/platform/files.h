@@ -50,7 +50,7 @@ std::optional<std::string> read_file(const Path& path, std::error_code& error);
 
 enum class ReadStatus { done, cannot_open, wrong_length, damaged };
 
-// A file is known by its exact length.
+// A file is known by its exact length; a pipe, a device or a folder has none to be known by.
 ReadStatus check_file_length(const Path& path, std::size_t length);
 
 // Changes the record only when the file has its exact length and passes the check.
