@@ -62,7 +62,7 @@ bool find_frequency_set(FrequencySetFile& set, const Personality& personality,
 Verdict load_frequency_set_for_mode(FrequencySetFile& set, const Personality& personality,
                                     const ModeRecord& mode, std::string_view name,
                                     std::string_view pool_directory) {
-    if (text::is_invalid_file_name(name)) return refuse("Invalid file name.");
+    if (auto verdict = text::check_file_name(name); !verdict) return verdict;
     if (!find_frequency_set(set, personality, name, pool_directory)) {
         return refuse("Invalid Frequency Set");
     }

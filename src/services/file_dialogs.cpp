@@ -120,7 +120,7 @@ Form delete_file_form(std::string& name) {
 Verdict write_record(const SaveRequest& request) {
     FilePlace place = request.place;
     text::trim_trailing_blanks(place.directory);
-    if (place.directory.empty()) return refuse("Must specify a directory");
+    if (auto verdict = text::check_directory_given(place.directory); !verdict) return verdict;
     const auto path = place.path_of(request.name);
     if (auto verdict = text::validate_file_name(path); !verdict) return verdict;
     if (platform::file_exists(path) &&

@@ -39,7 +39,7 @@ FormField file_name_field(Position position, std::string& name) {
 Verdict check_file_name_field(const FormField& field, Key key) {
     if (key != KEY_YES) return accept();
     if (field.buffer.empty()) return refuse("Must specify file name");
-    return text::is_invalid_file_name(field.buffer) ? refuse("Invalid file name.") : accept();
+    return text::check_file_name(field.buffer);
 }
 
 Verdict check_extension_field(const FormField& field, Key key) {

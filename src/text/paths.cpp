@@ -96,11 +96,19 @@ Verdict validate_file_name(std::string_view path) {
     if (auto verdict = check_path_characters(path, 1); !verdict) return verdict;
     auto name = path.substr(name_start, period - name_start);
     if (has_drive_letter(name)) name.remove_prefix(2);
-    return is_device_name(name) ? refuse("Invalid file name.") : accept();
+    return check_file_name(name);
+}
+
+Verdict check_file_name(std::string_view name) {
+    return is_invalid_file_name(name) ? refuse("Invalid file name.") : accept();
+}
+
+Verdict check_directory_given(std::string_view directory) {
+    return directory.empty() ? refuse("Must specify a directory") : accept();
 }
 
 Verdict check_directory_path(std::string_view path) {
-    if (path.empty()) return refuse("Must specify a directory");
+    if (auto verdict = check_directory_given(path); !verdict) return verdict;
     if (path.size() - start_of_last_part(path) > MAX_NAME_LENGTH) {
         return refuse("Directory name invalid, too many chars.");
     }

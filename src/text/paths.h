@@ -31,6 +31,11 @@ bool is_short_name(std::string_view file_name);
 
 // True for a device name, and for a name with a blank or another unusual character.
 bool is_invalid_file_name(std::string_view name);
+// Refuses such a name.
+Verdict check_file_name(std::string_view name);
+
+// Refuses only an empty directory; check_directory_path also checks what is there.
+Verdict check_directory_given(std::string_view directory);
 
 Verdict validate_file_name(std::string_view path);
 Verdict check_directory_path(std::string_view path);
