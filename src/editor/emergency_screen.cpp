@@ -1,3 +1,5 @@
+#include <string>
+
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/defaults.h"
@@ -17,6 +19,7 @@ using model::korvex_attack_delay_ms;
 using model::KORVEX_ATTACK_DELAYS_MS;
 using model::KORVEX_ATTACK_UNIT_MS;
 using model::KORVEX_DELAY_SECONDS;
+using model::KORVEX_REPEAT_COUNTS;
 using model::low_byte;
 using model::Personality;
 using model::revert_to_home;
@@ -25,8 +28,8 @@ using model::SHORT_LENGTH_UNIT_MS;
 using model::SHORTEST_KORVEX_ATTACK_MS;
 using ui::both;
 using ui::choice;
-using ui::empty_or_range;
 using ui::field_at;
+using ui::FieldValidator;
 using ui::Form;
 using ui::FormField;
 using ui::heading;
@@ -40,24 +43,41 @@ using ui::report;
 using ui::run_form;
 using ui::toggle;
 
+// A field shows its prompt from where the text lies, so these last as long as the program.
+const std::string TONE_PROMPT = text::format("Valid tones range from %d - %d.",
+                                             EMERGENCY_TONES_HZ.low, EMERGENCY_TONES_HZ.high);
+const std::string LENGTH_PROMPT = text::format("Valid lengths range from %d to %d",
+                                               EMERGENCY_LENGTHS_MS.low, EMERGENCY_LENGTHS_MS.high);
+const std::string DELAY_PROMPT = text::format("Valid delays range from %d to %d",
+                                              EMERGENCY_LENGTHS_MS.low, EMERGENCY_LENGTHS_MS.high);
+const std::string REPEAT_COUNT_PROMPT =
+    text::format("Valid range is %d to %d", KORVEX_REPEAT_COUNTS.low, KORVEX_REPEAT_COUNTS.high);
+const std::string DELAY_TIME_PROMPT = text::format(
+    "Acceptable values range %d - %d.", KORVEX_DELAY_SECONDS.low, KORVEX_DELAY_SECONDS.high);
+const std::string ATTACK_DELAY_PROMPT =
+    text::format("Acceptable range is from %d to %d.", KORVEX_ATTACK_DELAYS_MS.low,
+                 KORVEX_ATTACK_DELAYS_MS.high);
+
+FieldValidator in_steps_of(int unit_ms) {
+    return multiple_of(unit_ms, text::format("Invalid, Must be in %d Msecs increments.", unit_ms));
+}
+
 const auto check_emergency_tone = empty_or_within(EMERGENCY_TONES_HZ);
 const auto check_emergency_length =
-    both(within(EMERGENCY_LENGTHS_MS),
-         multiple_of(SHORT_LENGTH_UNIT_MS, "Invalid, Must be in 20 Msecs increments."));
-const auto check_repeat_count = empty_or_range(1, 255, "Invalid, Valid range is 1 - 255.");
+    both(within(EMERGENCY_LENGTHS_MS), in_steps_of(SHORT_LENGTH_UNIT_MS));
+const auto check_repeat_count = empty_or_within(KORVEX_REPEAT_COUNTS);
 const auto check_delay_time = empty_or_within(KORVEX_DELAY_SECONDS);
+
+const auto check_attack_delay_steps =
+    both(empty_or_within(KORVEX_ATTACK_DELAYS_MS), in_steps_of(KORVEX_ATTACK_UNIT_MS));
 
 text::Verdict check_attack_delay(FormField& field, Key key) {
     if (text::leading_integer(field.buffer) == SHORTEST_KORVEX_ATTACK_MS) return text::accept();
-    return both(empty_or_within(KORVEX_ATTACK_DELAYS_MS),
-                multiple_of(KORVEX_ATTACK_UNIT_MS, "Invalid, Must be in 100 Msecs increments."))(
-        field, key);
+    return check_attack_delay_steps(field, key);
 }
 
 FormField tone(int row, std::uint16_t& hz) {
-    return number({row, 36}, 4, hz)
-        .prompt("Valid tones range from 250 - 3000.")
-        .validator(check_emergency_tone);
+    return number({row, 36}, 4, hz).prompt(TONE_PROMPT).validator(check_emergency_tone);
 }
 
 constexpr Position TONE1_LENGTH{5, 35};
@@ -65,9 +85,7 @@ constexpr Position TONE2_LENGTH{7, 35};
 constexpr Position TONE_DELAY{8, 35};
 
 FormField length(Position position, std::uint16_t& ms) {
-    return number(position, 5, ms)
-        .prompt("Valid lengths range from 0 to 10200")
-        .validator(check_emergency_length);
+    return number(position, 5, ms).prompt(LENGTH_PROMPT).validator(check_emergency_length);
 }
 
 // The values are drawn over the blanks of their labels.
@@ -92,23 +110,23 @@ Form emergency_signalling_form(Personality& personality, std::uint16_t& attack_d
             label({8, 22}, "Tone Delay:        Msecs"),
             length(TONE_DELAY, personality.emergency_tone_delay_ms)
                 .help("signal6.hlp")
-                .prompt("Valid delays range from 0 to 10200"),
+                .prompt(DELAY_PROMPT),
 
             label({10, 7}, "Korvex:"),
             label({10, 21}, "Repeat Count:"),
             number({10, 36}, 3, personality.korvex_repeat_count)
                 .help("signal7.hlp")
-                .prompt("Valid range is 1 to 255")
+                .prompt(REPEAT_COUNT_PROMPT)
                 .validator(check_repeat_count),
             label({11, 23}, "Delay Time:        Secs"),
             number({11, 36}, 2, personality.korvex_delay_time)
                 .help("signal8.hlp")
-                .prompt("Acceptable values range 1 - 60.")
+                .prompt(DELAY_TIME_PROMPT)
                 .validator(check_delay_time),
             label({12, 21}, "Attack Delay:        Msecs"),
             number({12, 36}, 4, attack_delay_ms)
                 .help("signal9.hlp")
-                .prompt("Acceptable range is from 50 to 5000.")
+                .prompt(ATTACK_DELAY_PROMPT)
                 .validator(check_attack_delay),
             label({13, 26}, "Send On:"),
             choice({13, 36}, 5, personality.korvex_send_on, SEND_ON_FIELD_TEXTS)

@@ -1,7 +1,6 @@
 #include "model/defaults.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace model {
 namespace {
@@ -100,10 +99,8 @@ EmergencyLengths emergency_lengths(const Personality& personality) {
 }
 
 int emergency_length_unit_ms(EmergencyLengths lengths) {
-    constexpr int LONGEST_IN_SHORT_UNITS =
-        std::numeric_limits<std::uint8_t>::max() * SHORT_LENGTH_UNIT_MS;
     const auto longest = std::max({lengths.tone1_ms, lengths.tone2_ms, lengths.delay_ms});
-    return longest > LONGEST_IN_SHORT_UNITS ? LONG_LENGTH_UNIT_MS : SHORT_LENGTH_UNIT_MS;
+    return longest > LONGEST_IN_SHORT_UNITS_MS ? LONG_LENGTH_UNIT_MS : SHORT_LENGTH_UNIT_MS;
 }
 
 void set_emergency_lengths(Personality& personality, EmergencyLengths lengths) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "model/personality.h"
 #include "model/settings.h"
@@ -42,6 +43,8 @@ EmergencyLengths emergency_lengths(const Personality& personality);
 // unit is the long one once a length is too long for a byte of short units.
 constexpr int SHORT_LENGTH_UNIT_MS = 20;
 constexpr int LONG_LENGTH_UNIT_MS = 40;
+constexpr int LONGEST_IN_SHORT_UNITS_MS =
+    std::numeric_limits<std::uint8_t>::max() * SHORT_LENGTH_UNIT_MS;
 int emergency_length_unit_ms(EmergencyLengths lengths);
 
 // Stores them in the current format.

@@ -21,6 +21,7 @@ constexpr NumberRange PTT_DEVIATIONS{1, 16, "Valid range is 1 to 16"};
 constexpr NumberRange DTMF_LENGTHS_MS{20, 2540, "Valid range is 20 msec to 2540 msecs"};
 constexpr NumberRange EMERGENCY_TONES_HZ{250, 3000, "Invalid, Valid tones range 250 - 3000 Hz."};
 constexpr NumberRange EMERGENCY_LENGTHS_MS{0, 10200, "Invalid, Valid range is 0 - 10200 Msecs."};
+constexpr NumberRange KORVEX_REPEAT_COUNTS{1, 255, "Invalid, Valid range is 1 - 255."};
 constexpr NumberRange KORVEX_DELAY_SECONDS{1, 60, "Invalid, Valid range is 1 - 60."};
 constexpr NumberRange KORVEX_ATTACK_DELAYS_MS{50, 5000, "Invalid, Valid range is 50 - 5000 Msecs."};
 constexpr NumberRange KORVEX_IDS{1, 16383, "Valid range for Korvex Id is 1 to 16383."};

@@ -83,9 +83,10 @@ std::optional<LengthRefusal> find_cut_emergency_length(const Personality& person
         {EmergencyLength::delay, "Tone Delay", lengths.delay_ms}};
     for (const auto& [length, name, ms] : named_lengths) {
         if (ms % unit_ms == 0) continue;
-        const char* why = unit_ms == LONG_LENGTH_UNIT_MS
-                              ? "Once one is over 5100, all three go in 40 Msecs steps."
-                              : "";
+        const auto why = unit_ms == LONG_LENGTH_UNIT_MS
+                             ? text::format("Once one is over %d, all three go in %d Msecs steps.",
+                                            LONGEST_IN_SHORT_UNITS_MS, LONG_LENGTH_UNIT_MS)
+                             : "";
         return LengthRefusal{
             length,
             refuse(text::format("Invalid %s, Must be in %d Msecs increments.", name, unit_ms),

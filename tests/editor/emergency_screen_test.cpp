@@ -41,5 +41,43 @@ TEST_F(EmergencyScreen, IsNotLeftWithALengthThatTheRadioWouldCutDown) {
               std::tuple(5120, 1000, 40));
 }
 
+// Each field says what it takes, and refuses what lies outside in the same numbers.
+TEST_F(EmergencyScreen, PromptsAndRefusesWithTheNumbersThatItsFieldsTake) {
+    struct Case {
+        const char* prompt;
+        const char* refused;
+        const char* refusal;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"Valid tones range from 250 - 3000.", "3001", "Invalid, Valid tones range 250 - 3000 Hz.",
+         "1000"},
+        {"Valid lengths range from 0 to 10200", "30", "Invalid, Must be in 20 Msecs increments.",
+         "500"},
+        {"Valid tones range from 250 - 3000.", "249", "Invalid, Valid tones range 250 - 3000 Hz.",
+         "2000"},
+        {"Valid lengths range from 0 to 10200", "10220", "Invalid, Valid range is 0 - 10200 Msecs.",
+         "700"},
+        {"Valid delays range from 0 to 10200", "10", "Invalid, Must be in 20 Msecs increments.",
+         "60"},
+        {"Valid range is 1 to 255", "256", "Invalid, Valid range is 1 - 255.", "3"},
+        {"Acceptable values range 1 - 60.", "61", "Invalid, Valid range is 1 - 60.", "10"},
+        {"Acceptable range is from 50 to 5000.", "150", "Invalid, Must be in 100 Msecs increments.",
+         "200"},
+    };
+    terminal.type("<Enter>");  // past Revert to Home
+    for (const auto& [prompt, refused, refusal, taken] : cases) {
+        terminal.expect(prompt)
+            .type(std::string{"<Ctrl-X>"} + refused + "<Enter>")
+            .dismiss(refusal)
+            .type(std::string{"<Ctrl-X>"} + taken + "<Enter>");
+    }
+    terminal.type("<F10>");
+    EXPECT_EQ(edit().delay_ms, 60);
+    EXPECT_EQ(std::tie(personality.korvex_repeat_count, personality.korvex_delay_time,
+                       personality.korvex_attack_delay),
+              std::tuple(3, 10, 2));
+}
+
 }  // namespace
 }  // namespace editor
