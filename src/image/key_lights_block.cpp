@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/number_ranges.h"
+
 namespace image {
 namespace {
 
@@ -14,6 +16,7 @@ using model::low_byte;
 using model::Personality;
 using model::SCAN_KEYPAD_KEYS;
 using model::siren_cancel;
+using model::SIREN_FUNCTIONS;
 using model::SirenFlag;
 using model::SirenFunction;
 using model::SirenLightsRow;
@@ -65,11 +68,11 @@ int siren_bit(SirenFunction function) {
 }
 
 SirenFunction decode_siren_bit(std::uint8_t byte) {
-    using enum SirenFunction;
-    for (const auto function : {wail, yelp, manual, hi_lo, air_horn}) {
+    for (int number = SIREN_FUNCTIONS.low + 1; number <= SIREN_FUNCTIONS.high; ++number) {
+        const auto function = static_cast<SirenFunction>(number);
         if (PAIR_FUNCTION.of(byte) == PAIR_FUNCTION.of(siren_bit(function))) return function;
     }
-    return lights_only;
+    return SirenFunction::lights_only;
 }
 
 Flags<SirenFlag> with_cancel_inverted(Flags<SirenFlag> flags) {

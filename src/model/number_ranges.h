@@ -2,6 +2,8 @@
 // other (model/soundness.h), so that every number is shown as it is held, and reaches the radio so.
 #pragma once
 
+#include "model/personality.h"
+
 namespace model {
 
 struct NumberRange {
@@ -25,6 +27,8 @@ constexpr NumberRange KORVEX_REPEAT_COUNTS{1, 255, "Invalid, Valid range is 1 - 
 constexpr NumberRange KORVEX_DELAY_SECONDS{1, 60, "Invalid, Valid range is 1 - 60."};
 constexpr NumberRange KORVEX_ATTACK_DELAYS_MS{50, 5000, "Invalid, Valid range is 50 - 5000 Msecs."};
 constexpr NumberRange KORVEX_IDS{1, 16383, "Valid range for Korvex Id is 1 to 16383."};
-constexpr NumberRange SIREN_FUNCTIONS{0, 5, "Siren range is 0 to 5."};
+constexpr NumberRange SIREN_FUNCTIONS{static_cast<int>(SirenFunction::lights_only),
+                                      static_cast<int>(SirenFunction::air_horn),
+                                      "Siren range is 0 to 5."};
 
 }  // namespace model

@@ -1,5 +1,6 @@
 // The second half of the report: options, signalling and the keypad.
 #include "model/defaults.h"
+#include "model/number_ranges.h"
 #include "model/value_names.h"
 #include "printer/sections.h"
 #include "text/strings.h"
@@ -37,6 +38,7 @@ using model::scan_hang_time;
 using model::SEND_ON_TEXTS;
 using model::SendOn;
 using model::siren_cancel;
+using model::SIREN_FUNCTIONS;
 using model::SIREN_LIGHTS_ROW_NAMES;
 using model::SIREN_LIGHTS_ROWS;
 using model::siren_momentary;
@@ -61,6 +63,7 @@ std::string fnc_function_name(FncFunction function) {
 // By SirenFunction, as the report's column lays them out.
 constexpr std::string_view SIREN_FUNCTION_TEXTS[] = {
     "  Light only", "  Wail      ", "  Yelp      ", "  Manual    ", "  Hilo      ", "  Air Horn  "};
+static_assert(std::size(SIREN_FUNCTION_TEXTS) == SIREN_FUNCTIONS.high + 1);
 
 std::string siren_lights_line(const char* name, const SirenLightsRow& row) {
     auto out =
