@@ -12,6 +12,7 @@
 namespace writer {
 namespace {
 
+using model::band_of;
 using model::BandCode;
 using model::channels_of;
 using model::decode_channel_frequency;
@@ -27,10 +28,13 @@ using text::Verdict;
 
 constexpr const char* INVALID_FREQUENCIES = "Personality contains invalid frequencies.";
 
+// What a channel needs to move to the new band: a code there, or also to lie in its range.
+enum class Fit { coded, in_range };
+
 struct Replacement {
     BandCode from;
     BandCode to;
-    std::optional<Range> channels_within{};  // MHz
+    Fit fit = Fit::coded;
 };
 
 struct BandRules {
@@ -41,23 +45,24 @@ struct BandRules {
 };
 
 BandRules rules_of(RadioType type) {
+    using enum Fit;
     switch (type) {
         case RadioType::vortn:
             return {.accepted = {2, 3, 6, 7, 9, 11, 12, 13, 14, 15, 18, 19, 20},
                     .notice_when_accepted = "",
-                    .replacements = {{1, 2}, {4, 3}, {5, 3}, {8, 7}, {16, 15, Range{470.0, 488.0}}},
+                    .replacements = {{1, 2}, {4, 3}, {5, 3}, {8, 7}, {16, 15, in_range}},
                     .refusal = "Band split invalid for VORTN"};
         case RadioType::miral_s:
             return {.accepted = {1, 4, 5, 6, 8, 9, 14, 16, 19},
                     .notice_when_accepted = "All Miral S radios must be equipped with VK software",
-                    .replacements = {{2, 1, Range{29.7, 36.0}},
-                                     {3, 4, Range{36.0, 42.0}},
-                                     {3, 5, Range{42.0, 50.0}},
-                                     {7, 8, Range{150.8, 174.0}},
-                                     {11, 9, Range{403.0, 423.0}},
-                                     {13, 14, Range{450.0, 470.0}},
+                    .replacements = {{2, 1, in_range},
+                                     {3, 4, in_range},
+                                     {3, 5, in_range},
+                                     {7, 8, in_range},
+                                     {11, 9, in_range},
+                                     {13, 14, in_range},
                                      {15, 16},
-                                     {18, 19, Range{494.0, 512.0}}},
+                                     {18, 19, in_range}},
                     .refusal = "Band split invalid for NB MIRAL"};
         default:
             return {.accepted = {6, 7, 9, 11, 12, 13, 14},
@@ -94,13 +99,15 @@ Verdict refuse_channel(ChannelPlace place) {
                         text::format("Mode %d, channel %d", place.mode_number, place.number));
 }
 
-// Whether the replacement can take the channel: a frequency must lie in its range, if it has one,
-// and have a code in the new band. A missing frequency, 0.0 MHz, lies outside any range.
+// Whether the replacement can take the channel: a frequency must have a code in the new band, and
+// lie in its range where the replacement asks it to. A missing frequency, 0.0 MHz, lies outside
+// any range.
 bool can_take(const Replacement& replacement, const PoolChannel& channel, BandCode band) {
+    const Range& range = band_of(replacement.to).range;
     return std::ranges::all_of(std::array{channel.tx_code, channel.rx_code}, [&](auto code) {
         const double mhz = decode_channel_frequency(code, band);
-        const auto& range = replacement.channels_within;
-        return (!range || range->contains(mhz)) && is_codable(mhz, replacement.to);
+        return (replacement.fit == Fit::coded || range.contains(mhz)) &&
+               is_codable(mhz, replacement.to);
     });
 }
 
