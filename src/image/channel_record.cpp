@@ -8,6 +8,7 @@ namespace {
 using model::BandClass;
 using model::BitField;
 using model::RadioType;
+using model::StepClass;
 
 constexpr BitField CONTROL_DIGITAL{7};
 constexpr BitField CONTROL_RANGE_CLASS{5, 2};
@@ -76,21 +77,21 @@ ChannelSide unpack_channel_side(const PackedChannelSide& packed, const Target& t
 
 // A MIRAL VK numbers its UHF step apart. A channel with neither frequency sets all the field's
 // bits, as one without a transmitter does for its CCT code.
-int step_class_code(SynthesizerStep step, const Target& target) {
+int step_class_code(StepClass step, const Target& target) {
     const bool is_miral_vk_uhf =
         target.radio_type == RadioType::miral_vk && target.band_class() == BandClass::uhf;
     switch (step) {
-        case SynthesizerStep::khz_5: return 2;
-        case SynthesizerStep::khz_6_25: return 3;
-        case SynthesizerStep::khz_12_5: return is_miral_vk_uhf ? 0 : 1;
+        case StepClass::khz_5: return 2;
+        case StepClass::khz_6_25: return 3;
+        case StepClass::khz_12_5: return is_miral_vk_uhf ? 0 : 1;
         default: return control_step_or_cct(target).mask();
     }
 }
 
-SynthesizerStep step_of_code(int code, const Target& target) {
+StepClass step_of_code(int code, const Target& target) {
     const auto steps = synthesizer_steps(target);
     const auto named = std::ranges::find_if(
-        steps, [&](SynthesizerStep step) { return step_class_code(step, target) == code; });
+        steps, [&](StepClass step) { return step_class_code(step, target) == code; });
     return named != steps.end() ? *named : steps.back();
 }
 

@@ -38,8 +38,8 @@ ChannelSide unpack_channel_side(const PackedChannelSide& packed, const Target& t
 
 // The radio's number for a step, and the step that a number asks for. A code that names none of
 // the synthesizer's steps leaves it on the one it takes unless told otherwise.
-int step_class_code(SynthesizerStep step, const Target& target);
-SynthesizerStep step_of_code(int code, const Target& target);
+int step_class_code(model::StepClass step, const Target& target);
+model::StepClass step_of_code(int code, const Target& target);
 
 // The CCT code of a channel that never times out, of one that cannot transmit, and of one that
 // times out after so many minutes; and the way back, for a code that some minutes give.

@@ -8,8 +8,10 @@ namespace {
 
 using model::BandCode;
 using model::Direction;
+using model::get_channel_spacing;
 using model::RadioType;
 using model::ROUNDING_NUDGE;
+using model::StepClass;
 
 struct RangeThresholds {
     RadioType radio_type;
@@ -42,15 +44,14 @@ struct ReceiveOffsets {
 
 // How the synthesizer of a band class tunes.
 struct Tuning {
-    std::span<const SynthesizerStep> steps;
+    std::span<const StepClass> steps;
     int prescaler;
     ReceiveOffsets receive_offsets_mhz;
 };
 
-constexpr SynthesizerStep STEP_5_KHZ[] = {SynthesizerStep::khz_5};
-constexpr SynthesizerStep STEPS_5_AND_6_25_KHZ[] = {SynthesizerStep::khz_5,
-                                                    SynthesizerStep::khz_6_25};
-constexpr SynthesizerStep STEP_12_5_KHZ[] = {SynthesizerStep::khz_12_5};
+constexpr StepClass STEP_5_KHZ[] = {StepClass::khz_5};
+constexpr StepClass STEPS_5_AND_6_25_KHZ[] = {StepClass::khz_5, StepClass::khz_6_25};
+constexpr StepClass STEP_12_5_KHZ[] = {StepClass::khz_12_5};
 
 // By band class.
 constexpr std::array<Tuning, 4> TUNINGS{{
@@ -66,14 +67,6 @@ constexpr double MIRAL_VK_OWN_RECEIVER_OFFSET_MHZ = 45.0;
 
 const Tuning& tuning_of(const Target& target) {
     return TUNINGS[static_cast<std::size_t>(target.band_class())];
-}
-
-double step_mhz(SynthesizerStep step) {
-    switch (step) {
-        case SynthesizerStep::khz_5: return 0.005;
-        case SynthesizerStep::khz_6_25: return 0.00625;
-        default: return 0.0125;  // none tunes no frequency
-    }
 }
 
 // How far the synthesizer runs above the channel: the receiver's intermediate frequency.
@@ -108,37 +101,38 @@ RangeClass classify_frequency(double mhz, const Target& target) {
     return RangeClass::highest;  // MIRAL S has one range only
 }
 
-std::span<const SynthesizerStep> synthesizer_steps(const Target& target) {
+std::span<const StepClass> synthesizer_steps(const Target& target) {
     return tuning_of(target).steps;
 }
 
-SynthesizerStep select_step_class(double tx_mhz, double rx_mhz, const Target& target) {
-    if (tx_mhz <= 0.0 && rx_mhz <= 0.0) return SynthesizerStep::none;
+StepClass select_step_class(double tx_mhz, double rx_mhz, const Target& target) {
+    if (tx_mhz <= 0.0 && rx_mhz <= 0.0) return StepClass::none;
     const auto steps = synthesizer_steps(target);
     // Of two steps, the finer serves a channel only when both its frequencies lie on it: the rule
     // of the bands with two spacings, which are those of the synthesizer with two steps.
     const bool is_on_5_khz =
-        model::tuning_step_class(tx_mhz, rx_mhz, target.band_code) == model::StepClass::khz_5;
+        model::tuning_step_class(tx_mhz, rx_mhz, target.band_code) == StepClass::khz_5;
     return is_on_5_khz ? steps.front() : steps.back();
 }
 
-SynthesizerWords encode_synthesizer_words(double mhz, Direction direction, SynthesizerStep step,
+SynthesizerWords encode_synthesizer_words(double mhz, Direction direction, StepClass step,
                                           const Target& target) {
     if (mhz <= 0.0) return no_frequency(target);
-    const double divisor = (mhz + offset_mhz(direction, target)) / step_mhz(step) + ROUNDING_NUDGE;
+    const double divisor =
+        (mhz + offset_mhz(direction, target)) / get_channel_spacing(step) + ROUNDING_NUDGE;
     return {.synth_n = static_cast<int>(divisor / prescaler(target) + ROUNDING_NUDGE),
             .synth_a = static_cast<int>(divisor) % prescaler(target)};
 }
 
-double decode_synthesizer_words(SynthesizerWords words, Direction direction, SynthesizerStep step,
+double decode_synthesizer_words(SynthesizerWords words, Direction direction, StepClass step,
                                 const Target& target) {
     if (words == no_frequency(target)) return 0.0;
     const int divisor = words.synth_n * prescaler(target) + words.synth_a;
-    return divisor * step_mhz(step) - offset_mhz(direction, target);
+    return divisor * get_channel_spacing(step) - offset_mhz(direction, target);
 }
 
 bool can_tune(double tx_mhz, double rx_mhz, const Target& target) {
-    const SynthesizerStep step = select_step_class(tx_mhz, rx_mhz, target);
+    const StepClass step = select_step_class(tx_mhz, rx_mhz, target);
     const auto is_hit = [&](double mhz, Direction direction) {
         const auto words = encode_synthesizer_words(mhz, direction, step, target);
         return model::is_same_frequency(decode_synthesizer_words(words, direction, step, target),

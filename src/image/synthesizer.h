@@ -19,22 +19,20 @@ struct SynthesizerWords {
 // Which quarter of its band the radio tunes its circuits to, rising with the frequency.
 enum class RangeClass { lowest, lower, upper, highest };
 
-// The reference step on which the synthesizer tunes both frequencies of a channel; none for a
-// channel that has neither.
-enum class SynthesizerStep { khz_5, khz_6_25, khz_12_5, none };
-
 RangeClass classify_frequency(double mhz, const Target& target);
 
 // The steps that the synthesizer has on the band: the one it takes unless told otherwise is last.
-std::span<const SynthesizerStep> synthesizer_steps(const Target& target);
+std::span<const model::StepClass> synthesizer_steps(const Target& target);
 
-SynthesizerStep select_step_class(double tx_mhz, double rx_mhz, const Target& target);
+// The step on which the synthesizer tunes both frequencies of a channel; none for a channel that
+// has neither.
+model::StepClass select_step_class(double tx_mhz, double rx_mhz, const Target& target);
 
 // A frequency off the step's grid is rounded down to it. 0.0 MHz is no frequency.
 SynthesizerWords encode_synthesizer_words(double mhz, model::Direction direction,
-                                          SynthesizerStep step, const Target& target);
+                                          model::StepClass step, const Target& target);
 double decode_synthesizer_words(SynthesizerWords words, model::Direction direction,
-                                SynthesizerStep step, const Target& target);
+                                model::StepClass step, const Target& target);
 
 // Whether the words of a channel give exactly its two frequencies.
 bool can_tune(double tx_mhz, double rx_mhz, const Target& target);

@@ -34,7 +34,9 @@ struct Range {
     bool contains(double value) const { return value >= low && value <= high; }
 };
 
-enum class StepClass { khz_5 = 1, khz_6_25, khz_12_5, khz_5_or_6_25 };
+// A channel spacing, which is also the step on which the synthesizer tunes. A band with two
+// spacings has khz_5_or_6_25; a channel with neither frequency is tuned on none.
+enum class StepClass { khz_5 = 1, khz_6_25, khz_12_5, khz_5_or_6_25, none };
 
 // The part of the spectrum that a radio's circuits for the band are built for.
 enum class BandClass { low_band, vhf, uhf, mhz_800 };
@@ -75,6 +77,7 @@ bool is_same_frequency(double mhz, double other_mhz);
 bool is_codable(double mhz, BandCode band);
 
 StepClass step_class_of(BandCode band);
+// In MHz: the finer of two spacings. A channel tuned on none has no frequency to divide.
 double get_channel_spacing(StepClass step_class);
 
 bool is_multiple_of(double value, double step);

@@ -21,7 +21,6 @@ using image::decode_synthesizer_words;
 using image::decode_tonegate;
 using image::RadioChannelRecord;
 using image::step_of_code;
-using image::SynthesizerStep;
 using image::TonegateOverrideBitmap;
 using image::unpack_channel_side;
 using model::CCT_MINUTES;
@@ -35,6 +34,7 @@ using model::low_byte;
 using model::modes_of;
 using model::pool_of;
 using model::PoolChannel;
+using model::StepClass;
 using enum model::ChannelFlag;
 
 bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
@@ -54,7 +54,7 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
     channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
 
-    const SynthesizerStep step = step_of_code(rx.step_or_cct, target);
+    const StepClass step = step_of_code(rx.step_or_cct, target);
     const double rx_mhz = decode_synthesizer_words(rx.words, Direction::receive, step, target);
     const double tx_mhz = decode_synthesizer_words(tx.words, Direction::transmit, step, target);
     if (!is_codable(rx_mhz, target.band_code) || !is_codable(tx_mhz, target.band_code))

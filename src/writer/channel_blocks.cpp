@@ -23,7 +23,6 @@ using image::pack_channel_side;
 using image::RadioChannelRecord;
 using image::select_step_class;
 using image::step_class_code;
-using image::SynthesizerStep;
 using image::tone_word;
 using image::TonegateCode;
 using image::TonegateOverrideBitmap;
@@ -34,6 +33,7 @@ using model::Direction;
 using model::modes_of;
 using model::PoolChannel;
 using model::SignallingType;
+using model::StepClass;
 using enum model::ChannelFlag;
 
 int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
@@ -46,7 +46,7 @@ RadioChannelRecord channel_record(const Personality& personality, const PoolChan
                                   const Target& target) {
     const double rx_mhz = decode_channel_frequency(channel.rx_code, target.band_code);
     const double tx_mhz = decode_channel_frequency(channel.tx_code, target.band_code);
-    const SynthesizerStep step = select_step_class(tx_mhz, rx_mhz, target);
+    const StepClass step = select_step_class(tx_mhz, rx_mhz, target);
 
     const bool rx_tone_is_in_table =
         personality.custom_options[CUSTOM_OPTION_1] && !channel.rx().digital;

@@ -19,8 +19,8 @@ TEST(BankOrder, EachBankRunsBackwardsButForItsSixteenthChannel) {
 
 TEST(StepClassCode, IsTheRadiosNumberForTheStep) {
     using enum model::RadioType;
-    using enum image::SynthesizerStep;
-    const std::tuple<image::Target, image::SynthesizerStep, int> cases[] = {
+    using enum model::StepClass;
+    const std::tuple<image::Target, model::StepClass, int> cases[] = {
         {{vortn, 2}, khz_5, 2},        {{vortn, 7}, khz_5, 2},        {{vortn, 7}, khz_6_25, 3},
         {{vortn, 9}, khz_12_5, 1},     {{miral_vk, 14}, khz_12_5, 0}, {{vortn, 20}, khz_12_5, 1},
         {{miral_vk, 20}, khz_12_5, 1}, {{vortn, 7}, none, 7},         {{vortn, 20}, none, 3},

@@ -11,13 +11,13 @@ using namespace image;
 using namespace model;
 using enum Direction;
 using enum RadioType;
-using enum SynthesizerStep;
+using enum StepClass;
 
 TEST(Synthesizer, HasTheStepAndIntermediateFrequencyOfEachRadio) {
     const struct {
         Target target;
         double mhz;
-        SynthesizerStep step;
+        StepClass step;
         int tx_divisor;
         int rx_divisor;
     } cases[] = {
@@ -89,7 +89,7 @@ TEST(Synthesizer, TheSetCheckRefusesJustTheChannelsThatItWouldMiss) {
 }
 
 TEST(Synthesizer, EitherFrequencyOfAChannelCanAskForTheWiderStep) {
-    const std::tuple<double, double, SynthesizerStep, bool> cases[] = {
+    const std::tuple<double, double, StepClass, bool> cases[] = {
         {155.005, 155.0, khz_5, true},         {155.00625, 155.0, khz_6_25, true},
         {155.0, 155.00625, khz_6_25, true},    {0.0, 155.005, khz_5, true},
         {155.005, 155.00625, khz_6_25, false}, {155.00625, 155.005, khz_6_25, false}};
