@@ -26,6 +26,7 @@ using model::korvex_enabled;
 using model::Range;
 using model::remove_channel;
 using model::scan_member;
+using model::shown_channel_ste;
 using model::ste_enabled;
 using model::step_class_of;
 using model::StoredDouble;
@@ -110,8 +111,8 @@ struct RadioSte {
     WorkingChannel& row;
 
     operator bool() const {
-        return radio_has_ste(row.tx_tonegate_text.view(), row.rx_tonegate_text.view(),
-                             row.channel_flags[ste_enabled]);
+        return shown_channel_ste(row.tx_tonegate_text.view(), row.rx_tonegate_text.view(),
+                                 row.channel_flags[ste_enabled]);
     }
     RadioSte& operator=(bool on) {
         row.channel_flags[ste_enabled] = on;

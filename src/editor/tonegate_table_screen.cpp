@@ -10,12 +10,9 @@ using model::apply_ste_rule;
 using model::can_choose_ste;
 using model::count_tonegates;
 using model::Flags;
-using model::is_tone_text;
-using model::pack_tonegate;
+using model::pack_entry_tonegates;
 using model::Personality;
-using model::tonegate_rx_digital;
 using model::tonegate_ste;
-using model::tonegate_tx_digital;
 using model::TonegateEntry;
 using model::TonegateFlag;
 using model::TonegateText;
@@ -79,14 +76,11 @@ public:
         };
     }
 
-    // In this table an empty text counts as digital. Not so an empty Rx beside a Tx tone: the radio
-    // would then get STE on, whatever the screen says.
     void store() const {
         if (is_as_found()) return;
-        entry_.set_tx(pack_tonegate(tx_.view()));
-        entry_.set_rx(pack_tonegate(rx_.view()));
-        if (tx_.empty()) entry_.tonegate_flags[tonegate_tx_digital] = true;
-        if (rx_.empty()) entry_.tonegate_flags[tonegate_rx_digital] = !is_tone_text(tx_.view());
+        const auto [tx, rx] = pack_entry_tonegates(tx_.view(), rx_.view());
+        entry_.set_tx(tx);
+        entry_.set_rx(rx);
         entry_.tonegate_flags[tonegate_ste] = ste_[tonegate_ste];
     }
 

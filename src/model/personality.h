@@ -130,10 +130,8 @@ struct TonegateEntry {
     void set_rx(Tonegate tonegate) {
         tonegate.put(tonegate_rx, tonegate_flags[tonegate_rx_digital]);
     }
-    // Beside an Rx that is flagged digital, with a code or without one, the radio has STE on
-    // whatever the entry's own flag says.
     bool sends_ste() const {
-        return tonegate_flags[tonegate_rx_digital] || tonegate_flags[tonegate_ste];
+        return radio_ste(entry_reads_ste_flag(rx()), tonegate_flags[tonegate_ste]);
     }
     // What the table and the report show: what the radio gets, but for an unused entry, whose
     // STE means nothing and keeps the flag that clearing it left.

@@ -32,6 +32,13 @@ bool parse_tonegate(std::string& tonegate, Limits limits) {
     return number == low_word(number) && get_tonegate_octal(low_word(number)) != 0;
 }
 
+// What the STE rules see of a text: a tone where it has a decimal point, else a code where it is
+// not empty, whatever its number. A field leaves a text that it refuses standing.
+Tonegate kind_of(std::string_view tonegate) {
+    return {.value = tonegate.empty() ? std::uint16_t{0} : std::uint16_t{1},
+            .digital = is_digital_text(tonegate)};
+}
+
 }  // namespace
 
 bool is_tone_text(std::string_view tonegate) { return text::contains(tonegate, '.'); }
@@ -61,8 +68,32 @@ void apply_ste_rule(std::string_view tx, std::string_view rx, Bit ste) {
     if (!can_choose_ste(tx, rx)) ste = is_digital_text(tx) || is_digital_text(rx);
 }
 
-bool radio_has_ste(std::string_view tx, std::string_view rx, bool ste) {
-    return ste || (is_digital_text(rx) && !is_tone_text(tx));
+bool channel_reads_ste_flag(Tonegate tx, Tonegate rx, bool custom_rx_tones) {
+    return tx.is_tone() || rx.is_tone() || is_rx_tone_in_custom_table(rx, custom_rx_tones);
+}
+
+bool entry_reads_ste_flag(Tonegate rx) { return !rx.digital; }
+
+bool radio_ste(bool reads_flag, bool flag) { return !reads_flag || flag; }
+
+bool is_rx_tone_in_custom_table(Tonegate rx, bool custom_rx_tones) {
+    return custom_rx_tones && !rx.digital;
+}
+
+bool channel_ste_matters(Tonegate tx, Tonegate rx) { return tx.is_tone() || rx.value != 0; }
+
+bool shown_channel_ste(std::string_view tx, std::string_view rx, bool ste) {
+    const Tonegate tx_kind = kind_of(tx);
+    const Tonegate rx_kind = kind_of(rx);
+    if (!channel_ste_matters(tx_kind, rx_kind)) return ste;
+    return radio_ste(channel_reads_ste_flag(tx_kind, rx_kind, false), ste);
+}
+
+TonegatePair pack_entry_tonegates(std::string_view tx, std::string_view rx) {
+    TonegatePair packed{pack_tonegate(tx), pack_tonegate(rx)};
+    if (tx.empty()) packed.tx.digital = true;
+    if (rx.empty()) packed.rx.digital = !can_choose_ste(tx, rx);
+    return packed;
 }
 
 Verdict check_tonegate_field(std::string& tonegate, Limits limits) {

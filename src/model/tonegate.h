@@ -45,9 +45,33 @@ std::string unpack_tonegate(Tonegate tonegate);
 bool can_choose_ste(std::string_view tx, std::string_view rx);
 void apply_ste_rule(std::string_view tx, std::string_view rx, Bit ste);
 
-// The STE that the radio has: on beside a digital Rx without a Tx tone, whatever the bit says. A
-// radio gives a channel with two digital codes back with the bit clear.
-bool radio_has_ste(std::string_view tx, std::string_view rx, bool ste);
+// Where the radio reads an STE flag: a channel's beside a tone, or beside a receive side whose tone
+// the custom table holds; a tonegate entry's unless its Rx is digital, with a code or without one.
+// Elsewhere the radio has STE on, whatever the flag says.
+bool channel_reads_ste_flag(Tonegate tx, Tonegate rx, bool custom_rx_tones);
+bool entry_reads_ste_flag(Tonegate rx);
+
+// The STE that the radio has.
+bool radio_ste(bool reads_flag, bool flag);
+
+// With the custom option, the radio takes a channel's receive tone from a table of its own.
+bool is_rx_tone_in_custom_table(Tonegate rx, bool custom_rx_tones);
+
+// A channel's STE means nothing without a Tx tone or an Rx tonegate.
+bool channel_ste_matters(Tonegate tx, Tonegate rx);
+
+// What a frequency set's row shows: the STE that the radio has, and the flag where STE means
+// nothing. Where it matters, the custom table makes no difference to it.
+bool shown_channel_ste(std::string_view tx, std::string_view rx, bool ste);
+
+struct TonegatePair {
+    Tonegate tx;
+    Tonegate rx;
+};
+
+// A tonegate entry's texts as its table stores them. An empty text counts as digital, so that an
+// empty Rx gives the radio STE on; not so beside a Tx tone, where the table lets STE be chosen.
+TonegatePair pack_entry_tonegates(std::string_view tx, std::string_view rx);
 
 // Drops the text's blanks, and empties a text that does not begin with a number. What is left is
 // what was checked, and so what is to be stored. An empty text is accepted.

@@ -9,8 +9,11 @@ namespace {
 
 using model::BandCode;
 using model::cct_enabled;
+using model::channel_reads_ste_flag;
+using model::channel_ste_matters;
 using model::channels_of;
 using model::count_through_last;
+using model::CUSTOM_OPTION_1;
 using model::decode_channel_frequency;
 using model::emergency_enabled;
 using model::INITIATION_REPORT_TEXTS;
@@ -24,6 +27,7 @@ using model::PoolChannel;
 using model::PriorityProgramming;
 using model::PROGRAMMING_TEXTS;
 using model::ptt_all;
+using model::radio_ste;
 using model::scan_member;
 using model::SIGNALLING_TEXTS;
 using model::SignallingType;
@@ -73,14 +77,14 @@ std::string mode_line(int number, const ModeRecord& mode) {
            format("  %-2s", number_or_blank(mode.home_channel).c_str()) + signalling_columns(mode);
 }
 
-const char* ste_text(const PoolChannel& channel) {
-    if (channel.tx().is_tone() || channel.rx().is_tone()) {
-        return on_off(channel.channel_flags[ste_enabled]);
-    }
-    return channel.rx_tonegate != 0 ? "On" : "";
+const char* ste_text(const PoolChannel& channel, bool custom_rx_tones) {
+    if (!channel_ste_matters(channel.tx(), channel.rx())) return "";
+    return on_off(radio_ste(channel_reads_ste_flag(channel.tx(), channel.rx(), custom_rx_tones),
+                            channel.channel_flags[ste_enabled]));
 }
 
-std::string channel_line(int number, const PoolChannel& channel, BandCode band) {
+std::string channel_line(int number, const PoolChannel& channel, const Personality& personality) {
+    const BandCode band = personality.band_code;
     const auto flags = channel.channel_flags;
     return format("\n  %-2d %-8s %8.4f %8.4f %-5s %-5s ", number,
                   printable(channel.channel_name).c_str(),
@@ -88,7 +92,8 @@ std::string channel_line(int number, const PoolChannel& channel, BandCode band) 
                   decode_channel_frequency(channel.rx_code, band),
                   tonegate_text(channel.tx()).c_str(), tonegate_text(channel.rx()).c_str()) +
            // A precision of 0 prints nothing for a tone of 0.
-           format("%-3s %-3s %-3s %-3s %-3s %-4.0u %-4.0u", ste_text(channel),
+           format("%-3s %-3s %-3s %-3s %-3s %-4.0u %-4.0u",
+                  ste_text(channel, personality.custom_options[CUSTOM_OPTION_1]),
                   on_off(flags[cct_enabled]), yes_no(flags[scan_member]),
                   yes_no(flags[tonegate_override]), yes_no(flags[korvex_enabled]), channel.tone1_hz,
                   channel.tone2_hz);
@@ -115,7 +120,7 @@ std::string print_frequency_sets(const Personality& personality) {
         out += "\n\n  Ch Name     Tx Freq  Rx Freq  Tx TG Rx TG Ste CCT Scn TGO QV* Tone1 Tone2";
         out += "\n  " + std::string(73, '_');
         for (int number = 0; const auto& channel : channels_of(personality, mode)) {
-            out += channel_line(++number, channel, personality.band_code);
+            out += channel_line(++number, channel, personality);
         }
         out += "\n";
     }

@@ -30,6 +30,7 @@ using model::Direction;
 using model::encode_channel_frequency;
 using model::Flags;
 using model::is_codable;
+using model::is_rx_tone_in_custom_table;
 using model::low_byte;
 using model::modes_of;
 using model::pool_of;
@@ -46,11 +47,13 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     const auto rx_tonegate = decode_tonegate(rx.tonegate, Direction::receive, target);
     const auto tx_tonegate = decode_tonegate(tx.tonegate, Direction::transmit, target);
     if (!rx_tonegate || !tx_tonegate) return false;
-    // With the custom option, a receive tone has come from its own table.
-    if (rx.tonegate.digital || !personality.custom_options[CUSTOM_OPTION_1]) {
+    // A receive tone in the custom table comes from there.
+    if (!is_rx_tone_in_custom_table(*rx_tonegate, personality.custom_options[CUSTOM_OPTION_1])) {
         channel.set_rx(*rx_tonegate);
     }
     channel.set_tx(*tx_tonegate);
+    // Where the radio reads the flag (channel_reads_ste_flag) the bit gives it back. Beside two
+    // digital codes it reads none, and the flag comes back clear.
     const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
     channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
 

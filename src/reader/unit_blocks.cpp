@@ -36,10 +36,12 @@ using image::uses_long_length_unit;
 using model::AlertTone;
 using model::Bit;
 using model::Direction;
+using model::entry_reads_ste_flag;
 using model::keypad_of;
 using model::LONG_LENGTH_UNIT_MS;
 using model::low_byte;
 using model::low_word;
+using model::radio_ste;
 using model::set_emergency_lengths;
 using model::SHORT_LENGTH_UNIT_MS;
 using model::tonegate_ste;
@@ -126,7 +128,8 @@ bool decode_tonegate_tx_codes(const RadioImage& image, Personality& personality,
         const auto tx = decode_tonegate(code, Direction::transmit, target);
         if (!tx) return false;
         entry.set_tx(*tx);
-        entry.tonegate_flags[tonegate_ste] = entry.rx().digital || !flags[entry_ste_off];
+        entry.tonegate_flags[tonegate_ste] =
+            radio_ste(entry_reads_ste_flag(entry.rx()), !flags[entry_ste_off]);
     }
     return true;
 }

@@ -26,12 +26,15 @@ using image::step_class_code;
 using image::tone_word;
 using image::TonegateCode;
 using image::TonegateOverrideBitmap;
+using model::channel_reads_ste_flag;
 using model::channels_of;
 using model::CUSTOM_OPTION_1;
 using model::decode_channel_frequency;
 using model::Direction;
+using model::is_rx_tone_in_custom_table;
 using model::modes_of;
 using model::PoolChannel;
+using model::radio_ste;
 using model::SignallingType;
 using model::StepClass;
 using enum model::ChannelFlag;
@@ -48,21 +51,22 @@ RadioChannelRecord channel_record(const Personality& personality, const PoolChan
     const double tx_mhz = decode_channel_frequency(channel.tx_code, target.band_code);
     const StepClass step = select_step_class(tx_mhz, rx_mhz, target);
 
-    const bool rx_tone_is_in_table =
-        personality.custom_options[CUSTOM_OPTION_1] && !channel.rx().digital;
-    auto rx_tonegate = rx_tone_is_in_table
+    const bool custom_rx_tones = personality.custom_options[CUSTOM_OPTION_1];
+    auto rx_tonegate = is_rx_tone_in_custom_table(channel.rx(), custom_rx_tones)
                            ? TonegateCode{}
                            : encode_tonegate(channel.rx(), Direction::receive, target);
     rx_tonegate.digital = channel.rx().digital;  // on this side also without a code
     const auto tx_tonegate = encode_tonegate(channel.tx(), Direction::transmit, target);
-    const bool has_ste = channel.tx().is_tone() || channel.rx().is_tone() || rx_tone_is_in_table;
+    const bool has_ste =
+        radio_ste(channel_reads_ste_flag(channel.tx(), channel.rx(), custom_rx_tones),
+                  channel.channel_flags[ste_enabled]);
 
     const ChannelSide rx{
         .words = encode_synthesizer_words(rx_mhz, Direction::receive, step, target),
         .range_class = classify_frequency(rx_mhz, target),
         .tonegate = rx_tonegate,
         .step_or_cct = step_class_code(step, target),
-        .ste_off_or_half_step = has_ste && !channel.channel_flags[ste_enabled]};
+        .ste_off_or_half_step = !has_ste};
     const ChannelSide tx{
         .words = encode_synthesizer_words(tx_mhz, Direction::transmit, step, target),
         .range_class = classify_frequency(tx_mhz, target),

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "model/digital_codes.h"
 
@@ -70,6 +72,60 @@ TEST(TonegatePacking, TheDecimalPointTellsAToneFromACode) {
         std::string shown = unpack_tonegate(tone);
         ASSERT_TRUE(check_tonegate_field(shown, Limits::widened)) << shown;
         ASSERT_EQ(pack_tonegate(shown), tone) << tone.value;
+    }
+}
+
+// Beside no tone the radio has STE on, whatever the flag says. A tonegate entry's receive side
+// alone decides; the custom table holds a channel's receive tone when the side is not digital.
+TEST(Ste, TheRadioReadsTheFlagOnlyBesideATone) {
+    constexpr Tonegate NONE{};
+    constexpr Tonegate TONE{.value = 1000, .digital = false};
+    constexpr Tonegate CODE{.value = 23, .digital = true};
+    constexpr Tonegate EMPTY_CODE{.value = 0, .digital = true};
+    const std::tuple<Tonegate, Tonegate, bool, bool> channels[] = {
+        // Tx, Rx, custom receive tones, whether the radio reads the flag
+        {TONE, NONE, false, true},       {NONE, TONE, false, true},  {TONE, CODE, false, true},
+        {NONE, CODE, false, false},      {CODE, CODE, false, false}, {CODE, NONE, false, false},
+        {NONE, NONE, false, false},      {NONE, NONE, true, true},   {CODE, NONE, true, true},
+        {NONE, EMPTY_CODE, true, false},
+    };
+    for (const auto& [tx, rx, custom, reads] : channels) {
+        EXPECT_EQ(channel_reads_ste_flag(tx, rx, custom), reads)
+            << tx.value << " " << rx.value << " " << custom;
+    }
+    const std::pair<Tonegate, bool> entries[] = {
+        {NONE, true}, {TONE, true}, {CODE, false}, {EMPTY_CODE, false}};
+    for (const auto& [rx, reads] : entries) EXPECT_EQ(entry_reads_ste_flag(rx), reads) << rx.value;
+
+    EXPECT_TRUE(radio_ste(false, false));
+    EXPECT_FALSE(radio_ste(true, false));
+    EXPECT_TRUE(radio_ste(true, true));
+}
+
+// The tonegate table stores an empty text as digital, but an empty Rx beside a Tx tone as no tone.
+TEST(Ste, AnEntrysEmptyTextCountsAsDigitalButAnRxBesideATxTone) {
+    const std::tuple<const char*, const char*, Tonegate, Tonegate> cases[] = {
+        {"", "", {0, true}, {0, true}},     {"100.0", "", {1000, false}, {0, false}},
+        {"023", "", {23, true}, {0, true}}, {"", "100.0", {0, true}, {1000, false}},
+        {"", "023", {0, true}, {23, true}},
+    };
+    for (const auto& [tx, rx, packed_tx, packed_rx] : cases) {
+        const auto [stored_tx, stored_rx] = pack_entry_tonegates(tx, rx);
+        EXPECT_EQ(stored_tx, packed_tx) << tx << "/" << rx;
+        EXPECT_EQ(stored_rx, packed_rx) << tx << "/" << rx;
+    }
+}
+
+// Where STE means nothing, without a Tx tone or an Rx tonegate, the row shows its flag.
+TEST(Ste, AFrequencySetRowShowsWhatTheRadioHasWhereItMatters) {
+    const std::tuple<const char*, const char*, bool, bool> cases[] = {
+        // Tx, Rx, flag, shown
+        {"100.0", "023", false, false}, {"", "023", false, true}, {"023", "023", false, true},
+        {"", "114.8", false, false},    {"", "", false, false},   {"023", "", false, false},
+        {"", "", true, true},
+    };
+    for (const auto& [tx, rx, flag, shown] : cases) {
+        EXPECT_EQ(shown_channel_ste(tx, rx, flag), shown) << tx << "/" << rx << " " << flag;
     }
 }
 
