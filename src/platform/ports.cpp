@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/descriptor.h"
+#include "platform/fatal_signals.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/outlet.h"
+#include "platform/serial_line.h"
 #include "text/strings.h"
 
 namespace platform {
@@ -58,15 +60,16 @@ std::uint8_t ask_printer(const Descriptor& printer) {
     return printer_status_of(lines, is_parallel ? PrinterCable::parallel : PrinterCable::usb);
 }
 
-// The host's habit of turning LF into CR LF is switched off for the time of the printout.
+// The host's habit of turning LF into CR LF is switched off for the time of the printout. The port
+// gets its settings back however the printout ends, as the radio's line does.
 bool write_to_serial_printer(const Descriptor& port, const termios& settings,
                              std::string_view bytes) {
+    const DeviceToRestore rescue{port, settings};
     termios unprocessed = settings;
     unprocessed.c_oflag &= ~tcflag_t{OPOST};
     ::tcsetattr(port.number(), TCSANOW, &unprocessed);
     const bool written = deliver(port, bytes, STALL_LIMIT);
-    if (!written) ::tcflush(port.number(), TCOFLUSH);
-    ::tcsetattr(port.number(), TCSANOW, &settings);
+    give_line_back(port, settings, now());
     return written;
 }
 

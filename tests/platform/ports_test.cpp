@@ -7,7 +7,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <string>
+#include <tuple>
+
 #include "platform/descriptor.h"
+#include "platform/fatal_signals.h"
 #include "platform/machine.h"
 #include "support/sandbox.h"
 
@@ -104,6 +109,20 @@ TEST_F(SerialPrinter, GetsTheBytesAsTheyAreAndKeepsItsSettings) {
     ASSERT_TRUE(write_to_device(device, "one\r\ntwo\r\n\f"));
     EXPECT_EQ(printed_up_to_form_feed(), "one\r\ntwo\r\n\f");
 
+    termios settings{};
+    ::tcgetattr(port.number(), &settings);
+    EXPECT_NE(settings.c_oflag & OPOST, 0U);
+}
+
+// The printer takes nothing, and a signal comes while the printout waits for it.
+TEST_F(SerialPrinter, GetsItsSettingsBackWhenASignalEndsAStalledPrintout) {
+    EXPECT_EXIT(
+        {
+            catch_fatal_signals();
+            ::alarm(1);
+            std::ignore = write_to_device(device, std::string(1 << 20, 'x'));
+        },
+        testing::KilledBySignal(SIGALRM), "");
     termios settings{};
     ::tcgetattr(port.number(), &settings);
     EXPECT_NE(settings.c_oflag & OPOST, 0U);
