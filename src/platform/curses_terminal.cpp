@@ -295,16 +295,18 @@ chtype to_line_drawing_set(wchar_t character) {
 
 // ---- Giving the terminal back on a fatal signal ----
 
-// Prepared beforehand, because a signal handler may not call ncurses.
+// Prepared beforehand, because a signal handler may not call ncurses. It is given back also when
+// it has been lent to a companion: one that had to be killed has left it as it had it.
 struct Rescue {
-    volatile std::sig_atomic_t armed = 0;
-    termios line_settings{};
+    termios line_settings{};  // as the program found them
     std::string sequence;
+    volatile std::sig_atomic_t has_sequence = 0;
 } rescue;
 
 void give_terminal_back() {
-    if (rescue.armed == 0) return;
-    std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
+    if (rescue.has_sequence != 0) {
+        std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
+    }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.line_settings);
 }
 
@@ -355,7 +357,6 @@ public:
             print_error("This program needs a terminal, and a TERM that names it.");
             return false;
         }
-        rescue.armed = 1;
         clearok(curscr, TRUE);
         wrefresh(stdscr);
         shape_.reset();
@@ -366,7 +367,6 @@ public:
     void stop() override {
         endwin();
         send(cursor_style_sequence(users_own_cursor));
-        rescue.armed = 0;
     }
 
     bool is_monochrome() const override { return !has_colors(); }
@@ -443,6 +443,7 @@ private:
              {"sgr0", "op", "cnorm", "rmkx", has_second_screen ? "rmcup" : "clear"}) {
             rescue.sequence += without_delays(capability(name));
         }
+        rescue.has_sequence = 1;
         return true;
     }
 

@@ -18,8 +18,11 @@
 namespace platform {
 namespace {
 
-constexpr int FATAL_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV,
-                                 SIGBUS, SIGFPE, SIGILL,  SIGUSR1, SIGUSR2, SIGALRM};
+// Every signal whose default action ends the program, but the real-time ones, which follow them.
+constexpr int FATAL_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                                 SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                                 SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                                 SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
 
 // A companion gets as long to give its own devices back as a device gets to take its bytes.
 constexpr auto COMPANION_PATIENCE = STALL_LIMIT;
@@ -57,10 +60,16 @@ struct Rescue {
     std::array<struct sigaction, NSIG> previous_actions{};
 } rescue;
 
+template <class Action>
+void for_each_fatal_signal(const Action& act) {
+    for (const int number : FATAL_SIGNALS) act(number);
+    for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) act(number);
+}
+
 sigset_t fatal_signal_set() {
     sigset_t set;
     ::sigemptyset(&set);
-    for (const int number : FATAL_SIGNALS) ::sigaddset(&set, number);
+    for_each_fatal_signal([&](int number) { ::sigaddset(&set, number); });
     return set;
 }
 
@@ -92,11 +101,13 @@ Entry* leave(std::array<Entry, COUNT>& entries, EntryPlace& place) {
 
 // ---- What the handler does ----
 
-// A companion that does not end when asked is made to.
+// A companion that does not end when asked is made to. One that has been stopped is let go on, so
+// that it can answer.
 void end_companion() {
     const pid_t companion = rescue.companion.load();
     if (companion <= 0) return;
     ::kill(companion, SIGTERM);
+    ::kill(companion, SIGCONT);
     const Time deadline = now() + COMPANION_PATIENCE;
     while (::waitpid(companion, nullptr, WNOHANG) == 0) {
         if (now() >= deadline) {
@@ -147,11 +158,11 @@ void catch_fatal_signals() {
     struct sigaction action {};
     action.sa_handler = on_fatal_signal;
     action.sa_mask = fatal_signal_set();
-    for (const int number : FATAL_SIGNALS) {
+    for_each_fatal_signal([&](int number) {
         auto& previous = rescue.previous_actions[static_cast<std::size_t>(number)];
         ::sigaction(number, nullptr, &previous);
         if (previous.sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
-    }
+    });
 }
 
 void end_at_once(int exit_code) {

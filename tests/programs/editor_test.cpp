@@ -1,7 +1,13 @@
 // The editor with its companions, by keyboard on a pseudo-terminal.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "model/settings.h"
 #include "platform/files.h"
@@ -17,6 +23,39 @@ using namespace model;
 using namespace support;
 using platform::bytes_of;
 using testing::HasSubstr;
+
+// The third and fourth fields of /proc/PID/stat, after the name, which may hold blanks.
+struct ProcessStatus {
+    char state = '?';
+    pid_t parent = 0;
+};
+
+std::optional<ProcessStatus> status_of(pid_t process) {
+    std::ifstream file{"/proc/" + std::to_string(process) + "/stat"};
+    std::string line;
+    if (!std::getline(file, line)) return std::nullopt;
+    std::istringstream fields{line.substr(line.rfind(')') + 1)};
+    ProcessStatus status;
+    fields >> status.state >> status.parent;
+    return status;
+}
+
+char process_state(pid_t process) {
+    const auto status = status_of(process);
+    return status ? status->state : '?';
+}
+
+// The editor starts one companion at a time.
+pid_t companion_of(pid_t editor) {
+    for (const auto& entry : fs::directory_iterator{"/proc"}) {
+        const auto name = entry.path().filename().string();
+        if (!std::ranges::all_of(name, [](char c) { return text::is_digit(c); })) continue;
+        const pid_t process = std::stoi(name);
+        const auto status = status_of(process);
+        if (status && status->parent == editor) return process;
+    }
+    throw std::runtime_error{"the editor has no companion"};
+}
 
 class EditorProgram : public testing::Test {
 protected:
@@ -57,6 +96,24 @@ protected:
             .type("<F1>")
             .wait_for("Converting Data");
         wait_for_whole_screen(name);
+    }
+
+    // Programs the personality of the list from its own screen, up to the writer's dialog.
+    void start_writer() {
+        start();
+        choose_com2();
+        program->type("<F2><F1><F5>")
+            .wait_for("to COM2 and")
+            .type("<F1>")
+            .wait_for("Control Head:");
+    }
+
+    void expect_all_given_back() {
+        EXPECT_EQ(::kill(-program->pid(), 0), -1) << "a program of its session is left";
+        EXPECT_THAT(names_in(sandbox.suite),
+                    testing::ElementsAre("HELP", "Q740", "Q740.OVR", "Q7PRINT", "Q7READ", "Q7WRITE",
+                                         "host.conf"));
+        EXPECT_TRUE(radio.line_settings_are_as_found());
     }
 
     void leave(std::string_view keys) {
@@ -129,27 +186,42 @@ TEST_F(EditorProgram, CtrlCWhileACompanionRunsSparesTheEditor) {
     leave("<F10>");
 }
 
-// Neither the editor nor the writer leaves anything behind, the radio's port included.
+// Neither the editor nor the writer leaves anything behind, the radio's port included. SIGHUP
+// stands for a hang-up.
 TEST_F(EditorProgram, EndedWhileTheWriterRunsItTakesTheWriterWithIt) {
     put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
-    for (const bool hang_up : {false, true}) {
-        start();
-        choose_com2();
-        program->type("<F2><F1><F5>")
-            .wait_for("to COM2 and")
-            .type("<F1>")
-            .wait_for("Control Head:");
-        if (hang_up) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGXCPU, SIGRTMIN}) {
+        SCOPED_TRACE(signal);
+        start_writer();
+        if (signal == SIGHUP) {
             EXPECT_THAT(program->hang_up().wait_for_exit(), testing::AnyOf(1, 128 + SIGHUP));
         } else {
-            EXPECT_EQ(program->signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
+            EXPECT_EQ(program->signal(signal).wait_for_exit(), 128 + signal);
+            EXPECT_TRUE(program->line_settings_are_as_found());
         }
-        EXPECT_EQ(::kill(-program->pid(), 0), -1) << "a program of its session is left";
-        EXPECT_THAT(names_in(sandbox.suite),
-                    testing::ElementsAre("HELP", "Q740", "Q740.OVR", "Q7PRINT", "Q7READ", "Q7WRITE",
-                                         "host.conf"));
-        EXPECT_TRUE(radio.line_settings_are_as_found());
+        expect_all_given_back();
     }
+}
+
+TEST_F(EditorProgram, EndedWhileTheWriterIsStoppedItLetsTheWriterEndFirst) {
+    put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
+    start_writer();
+    const pid_t writer = companion_of(program->pid());
+    ::kill(writer, SIGSTOP);
+    program->wait_until("the writer to stop", [&] { return process_state(writer) == 'T'; });
+    EXPECT_EQ(program->signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
+    expect_all_given_back();
+    EXPECT_TRUE(program->line_settings_are_as_found());
+}
+
+// As one that does not end when asked, and is killed: it leaves the terminal raw.
+TEST_F(EditorProgram, EndedWhileACompanionDiesWithoutAWordItGivesTheTerminalBack) {
+    sandbox.install_script("Q7READ",
+                           "trap 'stty raw -echo; kill -KILL $$' TERM; echo Companion runs; "
+                           "while :; do sleep 0.1; done");
+    start().type("<F6>new<F1>").wait_for("Companion runs");
+    EXPECT_EQ(program->signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
+    EXPECT_TRUE(program->line_settings_are_as_found());
 }
 
 TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {

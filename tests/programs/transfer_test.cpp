@@ -115,6 +115,23 @@ TEST_F(TransferPrograms, EndedAtOnceTheyEndTheConversationAndGiveThePortBack) {
     EXPECT_THAT(names_in(sandbox.start), testing::ElementsAre("car.740"));
 }
 
+// The real-time signals among them.
+TEST_F(TransferPrograms, AnySignalThatWouldEndThemIsCaughtAsSigtermIs) {
+    const TestRadio radio{{.fault = Fault::silent}};
+    sandbox.configure("COM1", radio.device());
+    std::string conversations;
+    for (const int signal : {SIGXCPU, SIGSYS, SIGPWR, SIGRTMIN + 3}) {
+        SCOPED_TRACE(signal);
+        TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
+        writer.wait_for("Control Head:").type("<F1>").wait_for("Beginning radio handshake");
+        EXPECT_EQ(writer.signal(signal).wait_for_exit(), 128 + signal);
+        conversations += "(U )+G9 ";
+        EXPECT_THAT(radio.commands() + " ", testing::MatchesRegex(conversations));
+        EXPECT_TRUE(radio.line_settings_are_as_found());
+        EXPECT_TRUE(writer.line_settings_are_as_found());
+    }
+}
+
 // The image is not stored, and the radio is still let go.
 TEST_F(TransferPrograms, ReaderDoesNotWaitForAPipeThatNobodyReads) {
     const TestRadio radio;
