@@ -24,6 +24,11 @@ constexpr int FATAL_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, 
                                  SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
                                  SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
 
+// What a fault of the program itself brings. It still ends the program as that fault, with a core.
+constexpr int FAULT_SIGNALS[] = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+
+constexpr int NOT_DONE = -1;
+
 // A companion gets as long to give its own devices back as a device gets to take its bytes.
 constexpr auto COMPANION_PATIENCE = STALL_LIMIT;
 constexpr std::chrono::milliseconds LOOK_AGAIN{20};
@@ -56,6 +61,7 @@ struct Rescue {
     std::atomic<pid_t> companion = 0;
     std::atomic<void (*)()> give_terminal_back = nullptr;
     volatile std::sig_atomic_t is_undone = 0;
+    volatile std::sig_atomic_t exit_code_when_done = NOT_DONE;
     bool is_catching = false;
     std::array<struct sigaction, NSIG> previous_actions{};
 } rescue;
@@ -71,6 +77,10 @@ sigset_t fatal_signal_set() {
     ::sigemptyset(&set);
     for_each_fatal_signal([&](int number) { ::sigaddset(&set, number); });
     return set;
+}
+
+bool is_fault(int number) {
+    return std::ranges::find(FAULT_SIGNALS, number) != std::end(FAULT_SIGNALS);
 }
 
 template <class Entry, std::size_t COUNT>
@@ -147,6 +157,10 @@ void undo_all() {
 
 void on_fatal_signal(int number) {
     undo_all();
+    if (const int exit_code = rescue.exit_code_when_done;
+        exit_code != NOT_DONE && !is_fault(number)) {
+        std::_Exit(exit_code);
+    }
     ::sigaction(number, &rescue.previous_actions[static_cast<std::size_t>(number)], nullptr);
     ::raise(number);  // comes once the handler has returned, as the signal is held back until then
 }
@@ -164,6 +178,8 @@ void catch_fatal_signals() {
         if (previous.sa_handler != SIG_IGN) ::sigaction(number, &action, nullptr);
     });
 }
+
+void end_as_done_on_signal(int exit_code) { rescue.exit_code_when_done = exit_code; }
 
 void end_at_once(int exit_code) {
     const FatalSignalsHeld held;

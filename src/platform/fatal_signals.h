@@ -27,6 +27,11 @@ void catch_fatal_signals();
 // Undoes all, as a fatal signal would, and ends the program with the exit code.
 [[noreturn]] void end_at_once(int exit_code);
 
+// Once the program has done what it was started for: from then on a fatal signal ends it, after the
+// undoing, with the exit code, as though it had come to its end by itself. A fault of the program's
+// own still ends it as that fault.
+void end_as_done_on_signal(int exit_code);
+
 // The terminal is given back last, once its companion has given it back too. The function must be
 // safe in a signal handler.
 void set_terminal_rescue(void (*give_back)());

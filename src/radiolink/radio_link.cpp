@@ -67,9 +67,10 @@ bool RadioLink::verify_radio(std::span<const std::uint8_t> image) {
     return read_image_ga(read_back) == LINK_DONE && std::ranges::equal(image, read_back);
 }
 
-void RadioLink::end_conversation() {
-    port_.send_string(CMD_END_SESSION);
+bool RadioLink::end_conversation() {
+    const bool is_sent = port_.send_string(CMD_END_SESSION);
     port_.set_last_words({});
+    return is_sent;
 }
 
 LinkResult RadioLink::begin_conversation() {

@@ -34,7 +34,8 @@ public:
     // Goes on with the conversation of a write.
     [[nodiscard]] bool verify_radio(std::span<const std::uint8_t> image);
 
-    void end_conversation();
+    // True once "G9" has been handed over.
+    bool end_conversation();
 
     // The radio's software version, once a conversation has begun.
     std::uint8_t identity() const { return identity_; }

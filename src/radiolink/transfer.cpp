@@ -1,11 +1,14 @@
 #include "radiolink/transfer.h"
 
 #include "model/settings.h"
+#include "platform/fatal_signals.h"
 #include "text/paths.h"
 #include "text/strings.h"
 
 namespace radiolink {
 namespace {
+
+using platform::end_as_done_on_signal;
 
 // The port chosen in the editor; COM1 without a usable settings file.
 platform::SerialPort read_chosen_port(const std::string& program_directory) {
@@ -28,5 +31,7 @@ std::optional<TransferRequest> read_transfer_request(const platform::Arguments& 
         .raw_image_mode = arguments.size() > 2 && text::to_upper(arguments[2]) == "/H",
         .port = read_chosen_port(text::get_program_directory(program))};
 }
+
+void count_transfer_as_done() { end_as_done_on_signal(TRANSFER_EXIT_CODE); }
 
 }  // namespace radiolink

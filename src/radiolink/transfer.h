@@ -21,4 +21,8 @@ struct TransferRequest {
 // Without a file name: a usage line on standard error, and nothing.
 std::optional<TransferRequest> read_transfer_request(const platform::Arguments& arguments);
 
+// Once the conversation has ended well and its result is kept. A signal from then on ends the
+// program as it would end by itself, so that the editor does not take the transfer for cut short.
+void count_transfer_as_done();
+
 }  // namespace radiolink

@@ -20,6 +20,7 @@ using platform::replace_file;
 using platform::Terminal;
 using platform::WriteStatus;
 using radiolink::CommPort;
+using radiolink::count_transfer_as_done;
 using radiolink::LINK_DONE;
 using radiolink::LINK_FAMILY;
 using radiolink::RadioLink;
@@ -39,19 +40,24 @@ bool prepare_output_file(const std::string& path) {
     return false;
 }
 
-void save_file(const std::string& path, std::string_view bytes) {
+// True once the file holds the bytes.
+bool save_file(const std::string& path, std::string_view bytes) {
     const auto status = replace_file(Path::from_argument(path), bytes);
     if (status == WriteStatus::cannot_open) show_message_box("Could not open file");
     if (status == WriteStatus::disk_full) show_message_box("Could not save file - disk full");
+    return status == WriteStatus::done;
 }
 
-void save_personality_file(const std::string& path, const RadioImage& image,
+bool save_personality_file(const std::string& path, const RadioImage& image,
                            std::uint8_t software_version) {
     show_message_box("Converting Data", ui::MessageKind::stand_by);
     auto personality = convert_image_to_personality(image);
-    if (!personality) return show_message_box("Radio data is not valid.");
+    if (!personality) {
+        show_message_box("Radio data is not valid.");
+        return false;
+    }
     personality->software_version = software_version;
-    save_file(path, bytes_of(*personality));
+    return save_file(path, bytes_of(*personality));
 }
 
 void read_radio_into_file(const TransferRequest& request) {
@@ -60,11 +66,12 @@ void read_radio_into_file(const TransferRequest& request) {
     RadioLink link{port, LINK_FAMILY};
     RadioImage image{};
     const bool was_read = link.read_radio(image) == LINK_DONE;
-    if (was_read && request.raw_image_mode) save_file(request.path, bytes_of(image));
-    link.end_conversation();
+    bool is_saved = was_read && request.raw_image_mode && save_file(request.path, bytes_of(image));
+    const bool has_ended = link.end_conversation();
     if (was_read && !request.raw_image_mode) {
-        save_personality_file(request.path, image, link.identity());
+        is_saved = save_personality_file(request.path, image, link.identity());
     }
+    if (has_ended && is_saved) count_transfer_as_done();
     port.close_comm_port();
 }
 

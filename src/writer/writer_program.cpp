@@ -38,6 +38,7 @@ using platform::today;
 using platform::wait_centiseconds;
 using platform::WriteStatus;
 using radiolink::CommPort;
+using radiolink::count_transfer_as_done;
 using radiolink::LINK_DONE;
 using radiolink::LINK_FAMILY;
 using radiolink::RadioLink;
@@ -103,7 +104,7 @@ bool write_and_verify(CommPort& port, const RadioImage& image,
             show_message_box("Error in verify.");
         }
     }
-    link.end_conversation();
+    if (link.end_conversation() && verified) count_transfer_as_done();
     return verified;
 }
 

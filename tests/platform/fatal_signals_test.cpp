@@ -64,6 +64,20 @@ TEST(EndedAtOnceOnTheLine, SaysItsLastWordsAndGivesTheDeviceBack) {
     EXPECT_TRUE(radio.line_settings_are_as_found());
 }
 
+// The work is done, and what is left only makes the program's end.
+TEST_F(EndedAtOnce, OnceItsWorkIsDoneAsThoughByItselfButAFaultAsAFault) {
+    const auto end_after_the_work = [](int signal) {
+        catch_fatal_signals();
+        const TemporaryFile printout{R"(C:\)"};
+        end_as_done_on_signal(3);
+        std::raise(signal);
+    };
+    EXPECT_EXIT(end_after_the_work(SIGTERM), ExitedWithCode(3), "");
+    EXPECT_EXIT(end_after_the_work(SIGRTMIN), ExitedWithCode(3), "");
+    EXPECT_EXIT(end_after_the_work(SIGABRT), KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
+}
+
 // The companion takes its time to end, and says when it has.
 TEST_F(EndedAtOnce, EndsItsCompanionFirstAndWaitsForIt) {
     const auto log = sandbox.root / "log";

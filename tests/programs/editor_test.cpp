@@ -224,6 +224,21 @@ TEST_F(EditorProgram, EndedWhileACompanionDiesWithoutAWordItGivesTheTerminalBack
     EXPECT_TRUE(program->line_settings_are_as_found());
 }
 
+// Once the radio has been let go and the port given back, the writer has only to end.
+TEST_F(EditorProgram, AWriterEndedOnceItsWorkIsDoneHasFinished) {
+    put_file(sandbox.start / "car.740", bytes_of(personality_with_modes({2})));
+    start_writer();
+    const pid_t writer = companion_of(program->pid());
+    program->type("<F1>").wait_for("Write verified.");
+    program->wait_until("the port to be given back",
+                        [&] { return radio.line_settings_are_as_found(); });
+    ::kill(writer, SIGTERM);
+    wait_for_whole_screen("Control Unit Personality");
+    program->type("still").wait_for("TILL");
+    EXPECT_THAT(program->screen(), HasSubstr("STILL     SET1"));
+    EXPECT_EQ(program->output().find("did not finish"), std::string::npos);
+}
+
 TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {
     auto personality = new_personality();
     for (int mode = 0; mode < 14; ++mode) add_mode(personality, "SET", frequency_set(32));
