@@ -45,6 +45,13 @@ void update_large_mode_flag(Personality& personality) {
         [](const ModeRecord& mode) { return mode.channel_count > MAX_CHANNELS_OF_SMALL_MODE; });
 }
 
+void work_out_counts(Personality& personality) {
+    count_modes(personality);
+    count_pool_channels(personality);
+    count_tonegates(personality);
+    update_large_mode_flag(personality);
+}
+
 bool uses_signalling_tones(const Personality& personality) {
     return std::ranges::any_of(modes_of(personality), [](const ModeRecord& mode) {
         return mode.mode_selectors.signalling == SignallingType::z40z49;

@@ -24,6 +24,11 @@ void count_tonegates(Personality& personality);
 
 void update_large_mode_flag(Personality& personality);
 
+// The three counts and the large-mode flag, as the editor keeps them while it edits. A file of
+// another tool may hold others, so every program works them out again as a file enters, and the
+// screens, the report and the radio all go by the slots.
+void work_out_counts(Personality& personality);
+
 bool uses_signalling_tones(const Personality& personality);
 
 // From the counts as they are stored. Negative when the personality does not fit the radio.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "model/counts.h"
 #include "model/defaults.h"
 #include "model/number_ranges.h"
 #include "model/radio_characters.h"
@@ -148,9 +149,11 @@ bool is_editable_personality(const Personality& personality) {
 
 bool is_programmable_personality(const Personality& personality) {
     if (!is_sound_personality(personality) || !holds_values_as_shown(personality)) return false;
+    Personality counted = personality;
+    work_out_counts(counted);
     int channels = 0;
-    for (const auto& mode : modes_of(personality)) channels += mode.channel_count;
-    return channels == personality.pool_channel_count;
+    for (const auto& mode : modes_of(counted)) channels += mode.channel_count;
+    return channels == counted.pool_channel_count;
 }
 
 bool is_sound_frequency_set(const FrequencySetFile& set) {

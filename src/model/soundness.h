@@ -17,8 +17,8 @@ bool holds_values_as_shown(const Personality& personality);
 // The editor moves runs about, so for it no two may overlap. It shows the values.
 bool is_editable_personality(const Personality& personality);
 
-// The radio's image is sized by pool_channel_count and filled run by run, so the two must agree. It
-// gets the values.
+// The radio's image is sized by pool_channel_count and filled run by run, so, with the counts
+// worked out as every program works them out, the two must agree. It gets the values.
 bool is_programmable_personality(const Personality& personality);
 
 // Its names, tonegates and tones, too, are those that their fields take.

@@ -1,5 +1,6 @@
 #include "printer/report.h"
 
+#include "model/counts.h"
 #include "model/defaults.h"
 #include "printer/sections.h"
 #include "text/strings.h"
@@ -26,6 +27,7 @@ std::string with_dos_line_ends(std::string_view lines) {
 
 std::string print_report(model::Personality personality, const std::string& path) {
     model::fill_in_defaults(personality);
+    model::work_out_counts(personality);
     auto report = print_report_header(personality, path);
     for (const auto print_section :
          {print_mode_table, print_frequency_sets, print_tonegate_table, print_radio_text,

@@ -1,5 +1,6 @@
 #include "writer/writer_program.h"
 
+#include "model/counts.h"
 #include "model/defaults.h"
 #include "model/soundness.h"
 #include "model/validation.h"
@@ -23,6 +24,7 @@ using model::is_programmable_personality;
 using model::Personality;
 using model::RadioType;
 using model::size_exceeded;
+using model::work_out_counts;
 using platform::Arguments;
 using platform::bytes_of;
 using platform::Centiseconds;
@@ -58,11 +60,14 @@ constexpr const char* WRONG_TYPE = "Incorrect file type.";
 constexpr Centiseconds TIME_TO_READ{100};
 
 // A file that cannot be read, or has another length, leaves the personality zero. Every radio type
-// refuses its band code, so nothing can be sent from it.
-Verdict load_personality_file(const Path& path, Personality& personality) {
-    if (read_record(path, personality, is_programmable_personality) == ReadStatus::damaged) {
+// refuses its band code, so nothing can be sent from it. The radio gets the counts that the editor
+// works out.
+Verdict load_personality_file(const Path& path, Personality& as_loaded, Personality& personality) {
+    if (read_record(path, as_loaded, is_programmable_personality) == ReadStatus::damaged) {
         return refuse(WRONG_TYPE);
     }
+    personality = as_loaded;
+    work_out_counts(personality);
     if (personality.option_flags3[size_exceeded]) return refuse(TOO_LARGE);
     // From a file of an older version, which took such lengths.
     if (const auto cut = find_cut_emergency_length(personality)) return cut->verdict;
@@ -117,8 +122,9 @@ void with_open_port(SerialPort serial_port, const std::function<bool(CommPort&)>
 }
 
 void write_personality(const Path& path, SerialPort serial_port) {
+    Personality as_loaded{};
     Personality personality{};
-    if (!report(load_personality_file(path, personality))) return;
+    if (!report(load_personality_file(path, as_loaded, personality))) return;
     with_open_port(serial_port, [&](CommPort& port) {
         Personality fitted{};  // serves the image alone: its band may be another
         const auto radio_type = select_radio_type([&](RadioType type) {
@@ -130,7 +136,7 @@ void write_personality(const Path& path, SerialPort serial_port) {
         show_message_box("Converting control unit data", MessageKind::stand_by);
         const auto image = convert_personality_to_image(fitted, *radio_type);
         if (!image) return report(refuse(TOO_LARGE));
-        return write_and_verify(port, *image, [&] { stamp_personality_file(path, personality); });
+        return write_and_verify(port, *image, [&] { stamp_personality_file(path, as_loaded); });
     });
 }
 

@@ -83,6 +83,18 @@ TEST_F(MainScreen, ChangeBringsAnOldPersonalityUpToDateAndSavesItUnderItsOwnName
     EXPECT_EQ(saved.cct_minutes, 1);
 }
 
+// Opened and saved without a key typed, such a file is saved as it was shown.
+TEST_F(MainScreen, ChangeShowsAndSavesTheCountsThatItWorksOutOfAFile) {
+    for (const auto& [what, file, as_the_editor_has_it, bytes_free] :
+         files_that_contradict_themselves()) {
+        put_file(car, bytes_of(file));
+        terminal.type("<F2><F1>").expect("Bytes Free: " + std::to_string(bytes_free));
+        terminal.type("<F10>").expect("File Name:  CAR ").type("<F1>y<F10>");
+        run_main_screen(editor);
+        EXPECT_TRUE(same_record(record_in<Personality>(car), as_the_editor_has_it)) << what;
+    }
+}
+
 // What a personality means is the image that the radio gets from it.
 TEST_F(MainScreen, PersonalityFromARadioKeepsItsMeaningWhenWalkedThroughAndSaved) {
     auto set = frequency_set(3);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/samples.h"
+
 namespace printer {
 namespace {
 
@@ -409,6 +411,15 @@ TEST(Report, ShowsTheRarerValuesAndLeavesUnknownOnesBlank) {
 TEST(Report, PrintsTheSteThatTheRadioGetsBesideARxFlaggedDigital) {
     const auto report = system_unit().words(0x4816, {0, 0x02}).report();
     EXPECT_THAT(report, HasSubstr("      1   PD1  114.8" + std::string(9, ' ') + "Yes"));
+}
+
+// The modes, channels and tonegates that the editor shows and the radio gets.
+TEST(Report, PrintsTheCountsThatTheEditorWorksOut) {
+    for (const auto& [what, file, as_the_editor_has_it, _] :
+         support::files_that_contradict_themselves()) {
+        EXPECT_EQ(print_report(file, "CAR.740"), print_report(as_the_editor_has_it, "CAR.740"))
+            << what;
+    }
 }
 
 TEST(Report, ShowsAControlByteOfAnyTextAsAQuestionMark) {

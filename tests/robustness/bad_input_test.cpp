@@ -192,6 +192,7 @@ TEST_F(BadInput, DamagedPersonalities) {
         if (read_record(platform::Path{"CAR.740"}, personality, is_programmable_personality) ==
                 platform::ReadStatus::done &&
             writer::check_band_split(personality, type)) {
+            work_out_counts(personality);
             const auto image = writer::convert_personality_to_image(personality, type);
             ASSERT_TRUE(!image || reader::convert_image_to_personality(*image));
         }

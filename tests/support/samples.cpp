@@ -46,6 +46,38 @@ Personality personality_with_modes(std::initializer_list<std::size_t> channel_co
     return personality;
 }
 
+std::vector<SelfContradiction> files_that_contradict_themselves() {
+    auto two_tonegates = personality_with_modes({2});
+    two_tonegates.tonegate_table[0].set_tx({.value = 1148});
+    two_tonegates.tonegate_table[1].set_rx({.value = 23, .digital = true});
+    two_tonegates.tonegate_count = 2;
+    auto one_tonegate = two_tonegates;
+    one_tonegate.tonegate_table[1] = {};
+    one_tonegate.tonegate_count = 1;
+    auto large_mode = personality_with_modes({20});
+    large_mode.option_flags1[large_mode_present] = true;
+
+    // M modes, N channels and T tonegates leave trunc(8031 - 34 M - 16.625 N) - 5 T - 56.
+    std::vector<SelfContradiction> cases = {
+        {"a mode beyond the count", {}, personality_with_modes({2, 3}), 7823},
+        {"no mode counted, the first one filled", {}, personality_with_modes({2}), 7907},
+        {"the large-mode flag without a large mode", {}, personality_with_modes({2}), 7907},
+        {"a large mode without the flag", {}, large_mode, 7608},
+        {"a tonegate beyond the count", {}, two_tonegates, 7897},
+        {"a count over an empty tonegate", {}, one_tonegate, 7902},
+    };
+    for (auto& one_case : cases) one_case.file = one_case.as_the_editor_has_it;
+    cases[0].file.mode_count = 1;
+    cases[0].file.pool_channel_count = 2;
+    cases[1].file.mode_count = 0;
+    cases[1].file.pool_channel_count = 0;
+    cases[2].file.option_flags1[large_mode_present] = true;
+    cases[3].file.option_flags1[large_mode_present] = false;
+    cases[4].file.tonegate_count = 1;
+    cases[5].file.tonegate_count = 3;
+    return cases;
+}
+
 std::string range_text(BandCode band) {
     return text::format("%g-%g", get_band_limits(band, Direction::transmit)[0].low,
                         get_band_limits(band, Direction::receive)[0].high);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/frequency_set.h"
 #include "model/personality.h"
@@ -27,6 +28,16 @@ model::ModeRecord& add_mode(model::Personality& personality, std::string_view se
 
 // Modes with these numbers of channels, from the sets SET1, SET2, ...
 model::Personality personality_with_modes(std::initializer_list<std::size_t> channel_counts);
+
+// A file of another tool whose counts or large-mode flag say otherwise than its slots, beside the
+// personality that the editor makes of it and the bytes free that the editor shows for both.
+struct SelfContradiction {
+    const char* what;
+    model::Personality file;
+    model::Personality as_the_editor_has_it;
+    int bytes_free;
+};
+std::vector<SelfContradiction> files_that_contradict_themselves();
 
 // The band from its lowest to its highest frequency, as "150.8-174".
 std::string range_text(model::BandCode band);

@@ -97,6 +97,18 @@ TEST_F(WriterProgram, SendsTheImageOfTheRadioTypeChosen) {
     }
 }
 
+TEST_F(WriterProgram, SendsTheCountsAndTheLargeModeFlagAsTheEditorWorksThemOut) {
+    for (const auto& [what, file_record, as_the_editor_has_it, _] :
+         files_that_contradict_themselves()) {
+        put_file(file, bytes_of(file_record));
+        terminal.type("<F1>");
+        run();
+        const auto image =
+            convert_personality_to_image(as_the_editor_has_it, RadioType::vortn).value();
+        EXPECT_TRUE(same_bytes(radio->memory(), bytes_of(image))) << what;
+    }
+}
+
 TEST_F(WriterProgram, SendsNothingWhenTheDialogIsLeft) {
     const std::pair<const char*, std::string> files[] = {{"", contents_of(file)},
                                                          {"/H", std::string(8192, 'x')}};
@@ -263,7 +275,10 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
         run();
     };
     terminal.dismiss("Incorrect file type.");
-    run_on([](Personality& spoilt) { spoilt.pool_channel_count = 3; });
+    run_on([](Personality& spoilt) {  // two modes on one run
+        spoilt.modes[1] = spoilt.modes[0];
+        spoilt.modes[1].set_name = "OTHER";
+    });
     terminal.dismiss("Incorrect file type.");
     run_on([](Personality& spoilt) { spoilt.scan_keypad[0] = 30; });
     terminal.dismiss("Incorrect file type.");
