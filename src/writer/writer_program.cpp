@@ -18,12 +18,13 @@ namespace writer {
 namespace {
 
 using image::RadioImage;
+using model::compute_bytes_free;
 using model::fill_in_dtmf_defaults;
-using model::find_cut_emergency_length;
 using model::is_programmable_personality;
 using model::Personality;
 using model::RadioType;
 using model::size_exceeded;
+using model::validate_personality;
 using model::work_out_counts;
 using platform::Arguments;
 using platform::bytes_of;
@@ -59,19 +60,25 @@ constexpr const char* WRONG_TYPE = "Incorrect file type.";
 // For a notice that would otherwise be gone within a millisecond.
 constexpr Centiseconds TIME_TO_READ{100};
 
-// A file that cannot be read, or has another length, leaves the personality zero. Every radio type
-// refuses its band code, so nothing can be sent from it. The radio gets the counts that the editor
-// works out.
-Verdict load_personality_file(const Path& path, Personality& as_loaded, Personality& personality) {
-    if (read_record(path, as_loaded, is_programmable_personality) == ReadStatus::damaged) {
-        return refuse(WRONG_TYPE);
-    }
-    personality = as_loaded;
+// As the editor has it before it saves or programs a personality: the counts worked out, and the
+// whole personality checked. So the radio gets from a file what it gets from the editor, and what
+// the editor refuses to send is not sent from the file either.
+Verdict check_as_the_editor_does(Personality& personality) {
     work_out_counts(personality);
-    if (personality.option_flags3[size_exceeded]) return refuse(TOO_LARGE);
-    // From a file of an older version, which took such lengths.
-    if (const auto cut = find_cut_emergency_length(personality)) return cut->verdict;
-    return accept();
+    if (auto verdict = validate_personality(personality, compute_bytes_free(personality));
+        !verdict) {
+        return verdict;
+    }
+    return personality.option_flags3[size_exceeded] ? refuse(TOO_LARGE) : accept();
+}
+
+// A file that cannot be read, or has another length, leaves the personality zero. Every radio type
+// refuses its band code, so nothing can be sent from it.
+Verdict load_personality_file(const Path& path, Personality& as_loaded, Personality& personality) {
+    const auto status = read_record(path, as_loaded, is_programmable_personality);
+    if (status == ReadStatus::damaged) return refuse(WRONG_TYPE);
+    personality = as_loaded;
+    return status == ReadStatus::done ? check_as_the_editor_does(personality) : accept();
 }
 
 // A file that has been saved since it was loaded is left alone.

@@ -1177,7 +1177,9 @@ protected:
             put_file(sandbox.start / text::format("UNIT%02d.740", unit),
                      platform::bytes_of(personality));
         }
-        const auto refused_by_vortn = new_personality(10);
+        auto refused_by_vortn = new_personality(10);
+        refused_by_vortn.modes[0].set_name = "EMPTY";  // a mode without channels
+        refused_by_vortn.mode_count = 1;
         put_file(sandbox.start / "SPARE/BAND10.740", platform::bytes_of(refused_by_vortn));
         const auto pool = sandbox.start / "QV/POOL";
         const auto set = city();

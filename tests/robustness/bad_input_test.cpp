@@ -13,6 +13,7 @@
 #include "model/channel_pool.h"
 #include "model/counts.h"
 #include "model/soundness.h"
+#include "model/validation.h"
 #include "platform/files.h"
 #include "printer/printer_program.h"
 #include "reader/conversion.h"
@@ -262,7 +263,8 @@ TEST_F(BadInput, RandomKeys) {
         start_walk(seed);
         put_file(pool / "FEW.QFQ", bytes_of(varied_set(3)));
         put_file(pool / "MANY.QFQ", bytes_of(varied_set(32)));
-        put_file(car, bytes_of(varied_personality()));
+        const auto before_the_walk = varied_personality();
+        put_file(car, bytes_of(before_the_walk));
         sandbox.configure("LPT1", "/dev/null");
         editor = editor::Editor{"Z:\\Q740.EXE"};
         editor.settings = default_settings('C');
@@ -283,6 +285,13 @@ TEST_F(BadInput, RandomKeys) {
             } else {
                 const auto saved = record_in<Personality>(file);
                 ASSERT_TRUE(is_editable_personality(saved) && is_programmable_personality(saved));
+                if (contents_of(file) == bytes_of(before_the_walk)) continue;
+                // The writer works it out and checks it again, and finds it as it was saved.
+                auto as_the_writer_has_it = saved;
+                work_out_counts(as_the_writer_has_it);
+                ASSERT_TRUE(validate_personality(as_the_writer_has_it,
+                                                 compute_bytes_free(as_the_writer_has_it)));
+                ASSERT_TRUE(same_record(as_the_writer_has_it, saved));
             }
         }
     }

@@ -173,6 +173,7 @@ TEST_F(WriterProgram, SendsNoFrequencyThatTheSynthesizerWouldMiss) {
     for (const auto& [band, tx_mhz, rx_mhz, keys] : cases) {
         auto set = frequency_set(4, get_band_limits(band, Direction::receive)[0].low + 1, band);
         personality = new_personality(band);
+        personality.option_flags1[radio_download] = false;  // which would refuse a blank row
         add_mode(personality, "GOOD", set);
         ++personality.mode_count;  // a blank row, which is numbered all the same
         set.working_channels[2].tx_mhz = tx_mhz;
@@ -294,8 +295,14 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
         spoilt.emergency_tone2_ms = 1020;
         spoilt.emergency_tone_delay_ms = 1000;
     });
-    terminal.dismiss("Personality size is too large.");
-    run_on([](Personality& spoilt) { spoilt.option_flags3[size_exceeded] = true; });
+    // What the editor refuses to save or to program.
+    terminal.dismiss("Error: Two buttons have been assigned the same function.");
+    run_on([](Personality& spoilt) { spoilt.scan_keypad[1] = spoilt.scan_keypad[0]; });
+    terminal.dismiss("Mode # 1  is invalid, P1 & P2 cannot both be selected.");
+    run_on([](Personality& spoilt) {
+        spoilt.modes[0].mode_selectors.p1_programming = PriorityProgramming::selected_channel;
+        spoilt.modes[0].mode_selectors.p2_programming = PriorityProgramming::selected_channel;
+    });
 
     put_file(file, "too short");
     terminal.type("<F1>").dismiss("Band split invalid for VORTN").type("<F2>");
@@ -317,13 +324,21 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     EXPECT_EQ(radio->commands(), "");
 }
 
-TEST_F(WriterProgram, SendsNothingThatWouldOverrunTheImageThoughTheFileIsNotMarked) {
-    for (int mode = 0; mode < 15; ++mode) add_mode(personality, "SET", frequency_set(32));
-    put_file(file, bytes_of(personality));
-    terminal.type("<F1>").dismiss("Personality size is too large.");
+// As the editor's bytes free have it, whatever the file is marked.
+TEST_F(WriterProgram, SendsNothingThatTheRadioCannotHold) {
+    auto too_large = personality;
+    for (int mode = 0; mode < 15; ++mode) add_mode(too_large, "SET", frequency_set(32));
+    put_file(file, bytes_of(too_large));
+    terminal.dismiss("Personality size is too large.");
     run();
     EXPECT_EQ(radio->commands(), "");
-    EXPECT_TRUE(file_is_unchanged());
+    EXPECT_TRUE(same_bytes(contents_of(file), bytes_of(too_large)));
+
+    personality.option_flags3[size_exceeded] = true;
+    put_file(file, bytes_of(personality));
+    terminal.type("<F1>");
+    run();
+    EXPECT_EQ(radio->commands(), "U G2 GB GA G9");
 }
 
 TEST_F(WriterProgram, SendsARawImageAsItStands) {
