@@ -17,7 +17,6 @@ namespace {
 using model::append_mode_channels;
 using model::check_pool_room;
 using model::count_working_channels;
-using model::FncFunction;
 using model::insert_mode;
 using model::load_mode_channels;
 using model::ModeRecord;
@@ -191,8 +190,9 @@ private:
 
 }  // namespace
 
+// Every personality that the editor makes has Siren as its primary FNC function; one read from a
+// radio, or made elsewhere, keeps its own.
 void edit_personality(Editor& editor, const std::string& name, const ListRefresh& after_save) {
-    editor.personality.fnc_primary = FncFunction::siren;  // the editor offers no other
     PersonalityScreen{editor}.run(name, after_save);
 }
 

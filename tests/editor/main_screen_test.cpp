@@ -95,6 +95,17 @@ TEST_F(MainScreen, ChangeShowsAndSavesTheCountsThatItWorksOutOfAFile) {
     }
 }
 
+// The editor offers no other primary FNC function than Siren, but a radio may hold another.
+TEST_F(MainScreen, ChangeKeepsThePrimaryFncFunctionThatAFileHolds) {
+    auto from_a_radio = personality_with_modes({1});
+    from_a_radio.fnc_primary = FncFunction::status;
+    put_file(car, bytes_of(from_a_radio));
+    terminal.type("<F2><F1><F7><F3>").expect("Primary: Status ").type("<F10><F10><F10>");
+    terminal.expect("File Name:  CAR ").type("<F1>y<F10>");
+    run_main_screen(editor);
+    EXPECT_TRUE(same_record(record_in<Personality>(car), from_a_radio));
+}
+
 // What a personality means is the image that the radio gets from it.
 TEST_F(MainScreen, PersonalityFromARadioKeepsItsMeaningWhenWalkedThroughAndSaved) {
     auto set = frequency_set(3);
