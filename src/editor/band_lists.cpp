@@ -8,6 +8,7 @@ namespace {
 using model::band_splits;
 using model::BandSplit;
 using model::RadioType;
+using platform::Position;
 using ui::Condition;
 using ui::Form;
 using ui::FormField;
@@ -18,7 +19,6 @@ using ui::Key;
 using ui::KEY_SOFT_F2;
 using ui::KEY_TAB;
 using ui::label;
-using ui::Position;
 
 struct BandGroup {
     FormField caption;

@@ -9,12 +9,12 @@ namespace {
 using model::FNC_FUNCTION_FIELD_TEXTS;
 using model::FncFunction;
 using model::Personality;
+using platform::Position;
 using ui::choice;
 using ui::Form;
 using ui::heading;
 using ui::label;
 using ui::open_and_run;
-using ui::Position;
 
 // Only the secondary function can be chosen, Disable or DTMF. What a radio holds is shown as it
 // is, and sent so, until TAB leaves it.

@@ -10,6 +10,7 @@ using model::Limits;
 using model::Name;
 using model::NumberRange;
 using model::TonegateText;
+using platform::Position;
 using ui::both;
 using ui::empty_or_range;
 using ui::FieldValidator;
@@ -17,7 +18,6 @@ using ui::FormField;
 using ui::in_range;
 using ui::Key;
 using ui::KEY_LEAVE_FIELD;
-using ui::Position;
 using ui::store_field_value;
 using ui::text_field;
 

@@ -28,11 +28,11 @@ ui::FieldValidator empty_or_within(const model::NumberRange& range);
 ui::FieldValidator displayable(std::string refusal);
 
 // A mode's or a channel's name.
-ui::FormField name_field(ui::Position position, model::Name& name);
+ui::FormField name_field(platform::Position position, model::Name& name);
 
 // The text last accepted always passes again: it may have come by Ctrl-E, or from a radio.
 // `on_accepted` runs each time the field is left with a valid text, which has been stored by then.
-ui::FormField tonegate_field(ui::Position position, model::TonegateText& tonegate,
+ui::FormField tonegate_field(platform::Position position, model::TonegateText& tonegate,
                              std::function<std::string()> last_accepted,
                              std::function<void()> on_accepted);
 

@@ -10,8 +10,6 @@
 
 namespace image {
 
-using model::Flags;
-
 struct BigEndianWord {
     std::uint8_t high;
     std::uint8_t low;
@@ -53,7 +51,7 @@ enum ModeOptionBit {
 };
 
 struct ModeOptionRecord {
-    Flags<ModeOptionBit> mode_option_bits;
+    model::Flags<ModeOptionBit> mode_option_bits;
     ChannelBitmap scan_list_bits;
     std::uint8_t p1_channel_number;
     std::uint8_t p2_channel_number;
@@ -74,7 +72,7 @@ struct ModeSignallingRecord {
     KorvexIdWord unit_id_word;
     KorvexIdWord emergency_id_word;
     std::uint8_t home_channel_number;
-    Flags<SignallingBit> signalling_bits;
+    model::Flags<SignallingBit> signalling_bits;
 };
 static_assert(sizeof(ModeSignallingRecord) == 8);
 
@@ -105,7 +103,7 @@ enum RxCodeFlag { rx_index_bit_4, rx_code_digital };
 
 struct TonegateRxCode {
     std::uint8_t rx_tone_code;
-    Flags<RxCodeFlag> rx_code_flags;
+    model::Flags<RxCodeFlag> rx_code_flags;
 };
 
 // Always 14 entries, however many are in use.
@@ -119,7 +117,7 @@ enum TxCodeFlag { entry_ste_off, tx_index_bit_4, tx_half_step, tx_code_digital }
 
 struct TonegateTxCodeRecord {
     std::uint8_t tx_tone_code;
-    Flags<TxCodeFlag> tx_code_flags;
+    model::Flags<TxCodeFlag> tx_code_flags;
 };
 static_assert(sizeof(TonegateTxCodeRecord) == 2);
 

@@ -7,6 +7,7 @@ namespace model {
 namespace {
 
 using text::accept;
+using text::INVALID_CHARACTER;
 using text::refuse;
 using text::Verdict;
 

@@ -18,8 +18,6 @@ namespace model {
 
 using TonegateText = text::FixedText<6>;
 
-using text::INVALID_CHARACTER;
-
 struct Tonegate {
     std::uint16_t value = 0;  // a tone in 0.1 Hz or a digital code; 0 is none
     bool digital = false;

@@ -10,6 +10,7 @@ namespace {
 
 using model::low_byte;
 using enum platform::UartRegister;
+using platform::Centiseconds;
 using platform::connect_uart;
 using platform::CONTROLLER_COMMAND;
 using platform::CONTROLLER_MASK;

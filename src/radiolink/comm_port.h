@@ -11,8 +11,6 @@
 
 namespace radiolink {
 
-using platform::Centiseconds;
-
 // A port that is not open is never touched: nothing can be sent on it, and nothing arrives.
 class CommPort {
 public:
@@ -35,10 +33,10 @@ public:
     bool finish_sending() const;
 
     // A time-out counts from when all that was sent can have left the wire.
-    std::optional<std::uint8_t> receive_byte(Centiseconds timeout);
+    std::optional<std::uint8_t> receive_byte(platform::Centiseconds timeout);
 
     // Ends early at a time-out, and at a byte that is not ASCII.
-    std::string receive_text(std::size_t maximum, Centiseconds timeout_per_byte);
+    std::string receive_text(std::size_t maximum, platform::Centiseconds timeout_per_byte);
 
     void flush_receive_ring();
 

@@ -10,6 +10,7 @@
 namespace radiolink {
 namespace {
 
+using platform::Centiseconds;
 using ui::MessageKind;
 using ui::show_message_box;
 

@@ -53,7 +53,7 @@ private:
     CommPort& port_;
     int family_;
     std::uint8_t identity_ = 0;
-    Centiseconds quiet_time_{};  // learned from the handshake
+    platform::Centiseconds quiet_time_{};  // learned from the handshake
 };
 
 }  // namespace radiolink

@@ -37,6 +37,9 @@ using model::pool_of;
 using model::PoolChannel;
 using model::StepClass;
 using enum model::ChannelFlag;
+using image::RadioImage;
+using image::Target;
+using model::Personality;
 
 bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
                            Personality& personality, const Target& target) {

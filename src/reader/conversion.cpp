@@ -17,6 +17,8 @@ using image::block_offset;
 using image::block_size;
 using image::is_radio_text;
 using image::RADIO_IMAGE_SIZE;
+using image::RadioImage;
+using image::Target;
 using model::band_of;
 using model::CUSTOM_OPTION_1;
 using model::DEFAULT_SCAN_KEYPAD;
@@ -24,6 +26,7 @@ using model::DEFAULT_SYSTEM_KEYPAD;
 using model::init_mode_record;
 using model::MAX_MODES;
 using model::MAX_TONEGATES;
+using model::Personality;
 
 Personality blank_personality() {
     Personality personality{};

@@ -36,6 +36,8 @@ using model::SignallingType;
 using enum image::ModeOptionBit;
 using enum image::SignallingBit;
 using enum model::ModeFlag;
+using image::RadioImage;
+using model::Personality;
 
 void set_channel_flags(ChannelFlag flag, std::span<PoolChannel> channels,
                        const ChannelBitmap bitmap) {

@@ -47,6 +47,9 @@ using model::SHORT_LENGTH_UNIT_MS;
 using model::tonegate_ste;
 using model::tonegates_of;
 using enum image::TxCodeFlag;
+using image::RadioImage;
+using image::Target;
+using model::Personality;
 
 void take_option_bits(const OptionBlock& block, Personality& personality) {
     for_each_option_bit(block, personality, [](bool radio_bit, Bit option, bool inverted) {

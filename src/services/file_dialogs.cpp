@@ -7,6 +7,7 @@
 namespace services {
 namespace {
 
+using platform::Position;
 using platform::ReadStatus;
 using platform::WriteStatus;
 using text::accept;
@@ -21,7 +22,6 @@ using ui::Key;
 using ui::KEY_BACK;
 using ui::KEY_YES;
 using ui::label;
-using ui::Position;
 using ui::report;
 using ui::run_dialog;
 using ui::show_message_box;

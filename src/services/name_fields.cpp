@@ -9,6 +9,7 @@
 namespace services {
 namespace {
 
+using platform::Position;
 using text::accept;
 using text::refuse;
 using text::Verdict;
@@ -16,7 +17,6 @@ using ui::ask_yes_or_no;
 using ui::FormField;
 using ui::Key;
 using ui::KEY_YES;
-using ui::Position;
 using ui::stay;
 using ui::store_field_value;
 using ui::text_field;

@@ -11,7 +11,7 @@ namespace services {
 constexpr std::size_t DIRECTORY_FIELD_WIDTH = 36;
 
 // Eight characters in upper case, not yet checked.
-ui::FormField file_name_field(ui::Position position, std::string& name);
+ui::FormField file_name_field(platform::Position position, std::string& name);
 
 text::Verdict check_file_name_field(const ui::FormField& field, ui::Key key);
 text::Verdict check_extension_field(const ui::FormField& field, ui::Key key);

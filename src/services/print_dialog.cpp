@@ -9,6 +9,7 @@
 namespace services {
 namespace {
 
+using platform::Position;
 using text::refuse;
 using text::Verdict;
 using ui::choice;
@@ -18,7 +19,6 @@ using ui::FormField;
 using ui::heading;
 using ui::Key;
 using ui::label;
-using ui::Position;
 using ui::report;
 using ui::run_dialog;
 using ui::text_field;

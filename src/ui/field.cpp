@@ -5,6 +5,8 @@
 namespace ui {
 namespace {
 
+using platform::Attribute;
+using platform::Position;
 using text::accept;
 using text::refuse;
 

@@ -48,9 +48,9 @@ enum class FieldKind {
 
 struct FormField {
     FieldKind kind;
-    Position position;
+    platform::Position position;
     std::size_t width;
-    Attribute attribute = YELLOW;
+    platform::Attribute attribute = YELLOW;
     std::string buffer{};  // the text on the screen
 
     std::function<std::string()> read_value{};
@@ -70,7 +70,7 @@ struct FormField {
 
     FormField help(std::string file) &&;
     FormField prompt(std::string_view literal) &&;
-    FormField color(Attribute color) &&;
+    FormField color(platform::Attribute color) &&;
     FormField validator(FieldValidator check) &&;
     FormField upper_case() &&;
 
@@ -93,8 +93,8 @@ struct FormField {
     bool is_number() const { return kind == FieldKind::number || kind == FieldKind::decimal; }
     bool takes_typing() const { return kind == FieldKind::text || is_number(); }
 
-    Attribute resting_attribute() const;
-    Attribute highlight_attribute() const;
+    platform::Attribute resting_attribute() const;
+    platform::Attribute highlight_attribute() const;
 };
 
 // From the variable into the buffer, cut to the field's width; and back.
@@ -109,21 +109,24 @@ std::size_t cycle_field_choice(std::size_t index, std::size_t count, Key key);
 
 // ---- Builders ----
 
-FormField label(Position position, std::string_view words);
-FormField heading(Position position, std::string_view words);
-FormField display(Position position, std::size_t width, std::function<std::string()> read_value);
+FormField label(platform::Position position, std::string_view words);
+FormField heading(platform::Position position, std::string_view words);
+FormField display(platform::Position position, std::size_t width,
+                  std::function<std::string()> read_value);
 
 // A text that the cursor can rest on, such as an item of a list.
-FormField item(Position position, std::size_t width, std::function<std::string()> read_value);
+FormField item(platform::Position position, std::size_t width,
+               std::function<std::string()> read_value);
 
 // Without a `store`, it is left to the field's validator to make something of the typed text.
-FormField text_field(Position position, std::size_t width, std::function<std::string()> read_value,
+FormField text_field(platform::Position position, std::size_t width,
+                     std::function<std::string()> read_value,
                      std::function<void(const std::string&)> store = {});
 
-FormField text_field(Position position, std::size_t width, std::string& value);
+FormField text_field(platform::Position position, std::size_t width, std::string& value);
 
 template <std::size_t Size, std::size_t MaxLength>
-FormField text_field(Position position, text::FixedText<Size, MaxLength>& value) {
+FormField text_field(platform::Position position, text::FixedText<Size, MaxLength>& value) {
     return text_field(
         position, MaxLength, [&value] { return value.str(); },
         [&value](const std::string& typed) { value.overwrite(typed); });
@@ -134,7 +137,7 @@ std::string number_text(std::int64_t number);
 
 // Stores as many low bits of the typed number as the variable has. A period is refused.
 template <class Number>
-FormField number(Position position, std::size_t width, Number& value) {
+FormField number(platform::Position position, std::size_t width, Number& value) {
     return {.kind = FieldKind::number,
             .position = position,
             .width = width,
@@ -148,7 +151,7 @@ FormField number(Position position, std::size_t width, Number& value) {
 // The field may be too narrow for all the digits, so the text that shows the value last accepted
 // stands for that value.
 template <class Double>
-FormField decimal(Position position, std::size_t width, Double& value,
+FormField decimal(platform::Position position, std::size_t width, Double& value,
                   std::function<double()> last_accepted) {
     const auto text_of = [width](double number) {
         return number == 0.0 ? "" : text::format("%f", number).substr(0, width);
@@ -167,7 +170,7 @@ FormField decimal(Position position, std::size_t width, Double& value,
 
 // TAB steps through the names. A value beyond them is shown as the last.
 template <class Value>
-FormField choice(Position position, std::size_t width, Value& value, Choices names) {
+FormField choice(platform::Position position, std::size_t width, Value& value, Choices names) {
     const auto index = [&value, names] {
         return std::min(static_cast<std::size_t>(value), names.size() - 1);
     };
@@ -181,7 +184,7 @@ FormField choice(Position position, std::size_t width, Value& value, Choices nam
 // `bit` reads and is assigned like a bool. The words are those for set and for clear, equally long,
 // with a separator between them: "Yes/No ".
 template <class BitReference>
-FormField toggle(Position position, BitReference bit, std::string_view words) {
+FormField toggle(platform::Position position, BitReference bit, std::string_view words) {
     const std::size_t width = words.size() / 2;
     return {.kind = FieldKind::toggle,
             .position = position,
@@ -193,7 +196,7 @@ FormField toggle(Position position, BitReference bit, std::string_view words) {
 
 // As a toggle, but like every choice it is flipped by TAB alone; Shift-TAB moves on.
 template <class BitReference>
-FormField two_way_choice(Position position, BitReference bit, std::string_view words) {
+FormField two_way_choice(platform::Position position, BitReference bit, std::string_view words) {
     auto field = toggle(position, bit, words);
     field.kind = FieldKind::choice;
     return field;

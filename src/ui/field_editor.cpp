@@ -10,7 +10,9 @@
 namespace ui {
 namespace {
 
+using platform::Attribute;
 using platform::CursorShape;
+using platform::Position;
 
 // The key with which the field is left; nothing while editing goes on.
 using Leaving = std::optional<Key>;

@@ -10,6 +10,8 @@
 namespace ui {
 namespace {
 
+using platform::Position;
+
 using Index = std::size_t;
 
 // These two include the field they start from, and wrap round at the form's ends.

@@ -19,6 +19,6 @@ Key run_dialog(
     std::size_t start_index = 0);
 
 // The index of the field at that position, to start a form there.
-std::size_t field_at(const Form& form, Position position);
+std::size_t field_at(const Form& form, platform::Position position);
 
 }  // namespace ui

@@ -8,6 +8,8 @@
 namespace ui {
 namespace {
 
+using platform::Position;
+
 constexpr Position ORIGIN{10, 10};
 constexpr int COLUMNS = 61;
 

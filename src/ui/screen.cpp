@@ -5,6 +5,8 @@
 namespace ui {
 namespace {
 
+using platform::Position;
+
 constexpr Corners HEADER{0, 0, 4, 79};
 
 struct Screen {

@@ -6,6 +6,9 @@
 namespace ui {
 namespace {
 
+using platform::Attribute;
+using platform::Position;
+
 struct BoxCharacters {
     char top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
 };

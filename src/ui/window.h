@@ -8,21 +8,18 @@
 
 namespace ui {
 
-using platform::Attribute;
-using platform::Position;
-
-constexpr Attribute HIDDEN = 0x00;
-constexpr Attribute GREEN = 0x02;
-constexpr Attribute CYAN = 0x03;
-constexpr Attribute RED = 0x04;
-constexpr Attribute GREY = 0x07;
-constexpr Attribute BRIGHT_CYAN = 0x0B;
-constexpr Attribute YELLOW = 0x0E;
-constexpr Attribute WHITE = 0x0F;
-constexpr Attribute BLACK_ON_CYAN = 0x30;
-constexpr Attribute WHITE_ON_RED = 0x4F;
-constexpr Attribute YELLOW_ON_BROWN = 0x6E;
-constexpr Attribute BLACK_ON_GREY = 0x70;
+constexpr platform::Attribute HIDDEN = 0x00;
+constexpr platform::Attribute GREEN = 0x02;
+constexpr platform::Attribute CYAN = 0x03;
+constexpr platform::Attribute RED = 0x04;
+constexpr platform::Attribute GREY = 0x07;
+constexpr platform::Attribute BRIGHT_CYAN = 0x0B;
+constexpr platform::Attribute YELLOW = 0x0E;
+constexpr platform::Attribute WHITE = 0x0F;
+constexpr platform::Attribute BLACK_ON_CYAN = 0x30;
+constexpr platform::Attribute WHITE_ON_RED = 0x4F;
+constexpr platform::Attribute YELLOW_ON_BROWN = 0x6E;
+constexpr platform::Attribute BLACK_ON_GREY = 0x70;
 
 // All four edges belong to the rectangle.
 struct Corners {
@@ -42,13 +39,14 @@ public:
     int columns() const { return corners_.right_col - corners_.left_col + 1; }
 
     // The text is drawn as it stands, and cut at the window's edge.
-    void print_at(Position position, Attribute attribute, std::string_view text);
+    void print_at(platform::Position position, platform::Attribute attribute,
+                  std::string_view text);
 
-    void draw_box(Corners box, Attribute attribute, BoxStyle style);
-    void draw_frame(Attribute attribute, BoxStyle style);
+    void draw_box(Corners box, platform::Attribute attribute, BoxStyle style);
+    void draw_frame(platform::Attribute attribute, BoxStyle style);
 
-    void move_cursor(Position position) { cursor_ = position; }
-    Position cursor_on_screen() const;
+    void move_cursor(platform::Position position) { cursor_ = position; }
+    platform::Position cursor_on_screen() const;
 
     void copy_into(platform::ScreenImage& image) const;
 
@@ -56,7 +54,7 @@ private:
     std::size_t index_of(int row, int col) const;
 
     Corners corners_;
-    Position cursor_;
+    platform::Position cursor_;
     std::vector<platform::Cell> cells_;
 };
 

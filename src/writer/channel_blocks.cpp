@@ -38,6 +38,9 @@ using model::radio_ste;
 using model::SignallingType;
 using model::StepClass;
 using enum model::ChannelFlag;
+using image::RadioImage;
+using image::Target;
+using model::Personality;
 
 int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
     if (channel.tx_code == 0) return cct_code_without_transmitter(target);

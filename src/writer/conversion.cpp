@@ -15,12 +15,15 @@ using image::block_size;
 using image::BlockCursor;
 using image::IMAGE_DIRECTORY_OFFSET;
 using image::RADIO_IMAGE_SIZE;
+using image::RadioImage;
 using image::set_block_offset;
 using image::SETUP_BLOCK_OFFSET;
 using image::SetupBlock;
 using image::sum_bytes;
+using image::Target;
 using model::compute_bytes_free;
 using model::CUSTOM_OPTION_1;
+using model::Personality;
 using model::RadioType;
 using model::uses_signalling_tones;
 

@@ -33,6 +33,8 @@ using model::SignallingType;
 using enum image::ModeOptionBit;
 using enum image::SignallingBit;
 using enum model::ModeFlag;
+using image::RadioImage;
+using model::Personality;
 
 RadioName radio_name(const Name& name, const char* stand_in, int number) {
     return RadioName::of(name.empty() ? text::format("%s %02d", stand_in, number) : name.str());

@@ -50,6 +50,9 @@ using model::tonegates_of;
 using model::unit_type_system;
 using enum image::RadioFlag3;
 using enum image::TxCodeFlag;
+using image::RadioImage;
+using image::Target;
+using model::Personality;
 
 void put_option_bits(OptionBlock& block, const Personality& personality) {
     block.radio_flags3 =

@@ -195,7 +195,7 @@ TEST_F(PersonalityScreen, AnInsertedModeHasNoNameNorSet) {
 
 TEST_F(PersonalityScreen, CursorStaysInItsRowWhenInsertOrRemoveHidesItsColumn) {
     // From P2 the cursor goes back to P2-Prog; from P1 on to it.
-    const std::tuple<const char*, ui::Position, int> cases[] = {
+    const std::tuple<const char*, platform::Position, int> cases[] = {
         {"<End><F3>", {17, 52}, 7},         {"<End><F3><F3>", {17, 52}, 7},
         {"<End><Left*2><F3>", {17, 52}, 7}, {"<End><Up><F2>", {16, 52}, 9},
         {"<End><Up><F2><F3>", {16, 52}, 8}, {"<F4><End><Up><F2>", {16, 38}, 9}};

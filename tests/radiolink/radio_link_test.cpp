@@ -9,6 +9,8 @@
 namespace radiolink {
 namespace {
 
+using platform::Centiseconds;
+
 using namespace support;
 
 class Exchanges : public ScreenFixture {

@@ -14,7 +14,9 @@ class ScreenFixture : public testing::Test {
 protected:
     ScreenFixture() { ui::set_help_directory("Z:\\HELP"); }
 
-    int attribute_at(ui::Position position) const { return terminal.cell(position).attribute; }
+    int attribute_at(platform::Position position) const {
+        return terminal.cell(position).attribute;
+    }
 
     Sandbox sandbox;
     MemoryTerminal terminal;

@@ -7,6 +7,7 @@ namespace ui {
 namespace {
 
 using platform::CursorShape;
+using platform::Position;
 using testing::ElementsAre;
 
 constexpr Position FIRST{1, 2};

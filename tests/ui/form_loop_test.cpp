@@ -5,6 +5,8 @@
 namespace ui {
 namespace {
 
+using platform::Position;
+
 using FormLoop = support::ScreenFixture;
 
 // With the window at the screen's corner, a field's position is also the cursor's.

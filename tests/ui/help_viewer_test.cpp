@@ -6,6 +6,8 @@
 namespace ui {
 namespace {
 
+using platform::Position;
+
 constexpr Position WIDE_TOP{6, 2};
 constexpr Position NARROW_TOP{6, 22};
 constexpr Position STATUS{20, 2};
