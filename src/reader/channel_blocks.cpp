@@ -20,7 +20,9 @@ using image::decode_signalling_tone;
 using image::decode_synthesizer_words;
 using image::decode_tonegate;
 using image::RadioChannelRecord;
+using image::RadioImage;
 using image::step_of_code;
+using image::Target;
 using image::TonegateOverrideBitmap;
 using image::unpack_channel_side;
 using model::CCT_MINUTES;
@@ -33,13 +35,11 @@ using model::is_codable;
 using model::is_rx_tone_in_custom_table;
 using model::low_byte;
 using model::modes_of;
+using model::Personality;
 using model::pool_of;
 using model::PoolChannel;
 using model::StepClass;
 using enum model::ChannelFlag;
-using image::RadioImage;
-using image::Target;
-using model::Personality;
 
 bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channel,
                            Personality& personality, const Target& target) {

@@ -15,6 +15,7 @@ using image::KorvexIdWord;
 using image::KorvexTiming;
 using image::ModeOptionRecord;
 using image::ModeSignallingRecord;
+using image::RadioImage;
 using image::RadioName;
 using image::SignallingBit;
 using model::ChannelFlag;
@@ -26,6 +27,7 @@ using model::low_word;
 using model::MAX_CHANNELS;
 using model::MAX_CHANNELS_PER_MODE;
 using model::modes_of;
+using model::Personality;
 using model::pool_of;
 using model::PoolChannel;
 using model::PriorityProgramming;
@@ -36,8 +38,6 @@ using model::SignallingType;
 using enum image::ModeOptionBit;
 using enum image::SignallingBit;
 using enum model::ModeFlag;
-using image::RadioImage;
-using model::Personality;
 
 void set_channel_flags(ChannelFlag flag, std::span<PoolChannel> channels,
                        const ChannelBitmap bitmap) {

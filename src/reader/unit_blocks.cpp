@@ -25,10 +25,12 @@ using image::OptionBlock;
 using image::radio_alert_all;
 using image::radio_alert_ramp;
 using image::radio_has_dtmf_timings;
+using image::RadioImage;
 using image::RadioTonegateId;
 using image::rx_code_digital;
 using image::rx_index_bit_4;
 using image::SIREN_PAIR_ROWS;
+using image::Target;
 using image::TonegateCode;
 using image::TonegateRxCode;
 using image::TonegateTxCodeRecord;
@@ -41,15 +43,13 @@ using model::keypad_of;
 using model::LONG_LENGTH_UNIT_MS;
 using model::low_byte;
 using model::low_word;
+using model::Personality;
 using model::radio_ste;
 using model::set_emergency_lengths;
 using model::SHORT_LENGTH_UNIT_MS;
 using model::tonegate_ste;
 using model::tonegates_of;
 using enum image::TxCodeFlag;
-using image::RadioImage;
-using image::Target;
-using model::Personality;
 
 void take_option_bits(const OptionBlock& block, Personality& personality) {
     for_each_option_bit(block, personality, [](bool radio_bit, Bit option, bool inverted) {

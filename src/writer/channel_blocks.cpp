@@ -21,8 +21,10 @@ using image::encode_synthesizer_words;
 using image::encode_tonegate;
 using image::pack_channel_side;
 using image::RadioChannelRecord;
+using image::RadioImage;
 using image::select_step_class;
 using image::step_class_code;
+using image::Target;
 using image::tone_word;
 using image::TonegateCode;
 using image::TonegateOverrideBitmap;
@@ -33,14 +35,12 @@ using model::decode_channel_frequency;
 using model::Direction;
 using model::is_rx_tone_in_custom_table;
 using model::modes_of;
+using model::Personality;
 using model::PoolChannel;
 using model::radio_ste;
 using model::SignallingType;
 using model::StepClass;
 using enum model::ChannelFlag;
-using image::RadioImage;
-using image::Target;
-using model::Personality;
 
 int cct_code(const Personality& personality, const PoolChannel& channel, const Target& target) {
     if (channel.tx_code == 0) return cct_code_without_transmitter(target);

@@ -15,6 +15,7 @@ using image::KorvexIdKind;
 using image::KorvexTiming;
 using image::ModeOptionRecord;
 using image::ModeSignallingRecord;
+using image::RadioImage;
 using image::RadioName;
 using model::ChannelFlag;
 using model::channels_of;
@@ -24,6 +25,7 @@ using model::ModeRecord;
 using model::modes_of;
 using model::ModeSelectors;
 using model::Name;
+using model::Personality;
 using model::PoolChannel;
 using model::PriorityProgramming;
 using model::revert_to_home;
@@ -33,8 +35,6 @@ using model::SignallingType;
 using enum image::ModeOptionBit;
 using enum image::SignallingBit;
 using enum model::ModeFlag;
-using image::RadioImage;
-using model::Personality;
 
 RadioName radio_name(const Name& name, const char* stand_in, int number) {
     return RadioName::of(name.empty() ? text::format("%s %02d", stand_in, number) : name.str());

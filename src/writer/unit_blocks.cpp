@@ -26,10 +26,12 @@ using image::radio_alert_all;
 using image::radio_alert_ramp;
 using image::radio_keypad_select;
 using image::RadioFlag3;
+using image::RadioImage;
 using image::RadioTonegateId;
 using image::rx_code_digital;
 using image::rx_index_bit_4;
 using image::SIREN_PAIR_ROWS;
+using image::Target;
 using image::tone_word;
 using image::TonegateRxCodeBlock;
 using image::TonegateTxCodeRecord;
@@ -44,15 +46,13 @@ using model::keypad_of;
 using model::LONG_LENGTH_UNIT_MS;
 using model::low_byte;
 using model::MAX_TONEGATES;
+using model::Personality;
 using model::squelch_fixed;
 using model::Tonegate;
 using model::tonegates_of;
 using model::unit_type_system;
 using enum image::RadioFlag3;
 using enum image::TxCodeFlag;
-using image::RadioImage;
-using image::Target;
-using model::Personality;
 
 void put_option_bits(OptionBlock& block, const Personality& personality) {
     block.radio_flags3 =
