@@ -80,11 +80,6 @@ constexpr bool INVERTED = true;
 // Calls visit(radio's bit, personality's bit, inverted) for each option that is one bit on both
 // sides. Either record may be const.
 void for_each_option_bit(auto& block, auto& personality, auto visit) {
-    using model::auto_volume_enabled;
-    using model::CUSTOM_OPTION_1;
-    using enum model::OptionFlag1;
-    using enum model::OptionFlag2;
-    using enum model::OptionFlag3;
     const auto pair = [&](auto radio_bit, auto option_bit, bool inverted = false) {
         visit(radio_bit, option_bit, inverted);
     };
@@ -92,30 +87,31 @@ void for_each_option_bit(auto& block, auto& personality, auto visit) {
     auto& flags2 = personality.option_flags2;
     auto& flags3 = personality.option_flags3;
 
-    pair(block.radio_flags1[radio_radio_download], flags1[radio_download]);
-    pair(block.radio_flags1[radio_dual_control], flags1[dual_control]);
-    pair(block.radio_flags1[radio_no_minimum_volume], flags1[minimum_volume], INVERTED);
-    pair(block.radio_flags1[radio_large_mode_present], flags1[large_mode_present]);
-    pair(block.radio_flags1[radio_backlight_save], flags1[backlight_save]);
-    pair(block.radio_flags1[radio_backlight_disable], flags1[backlight_disable]);
+    pair(block.radio_flags1[radio_radio_download], flags1[model::radio_download]);
+    pair(block.radio_flags1[radio_dual_control], flags1[model::dual_control]);
+    pair(block.radio_flags1[radio_no_minimum_volume], flags1[model::minimum_volume], INVERTED);
+    pair(block.radio_flags1[radio_large_mode_present], flags1[model::large_mode_present]);
+    pair(block.radio_flags1[radio_backlight_save], flags1[model::backlight_save]);
+    pair(block.radio_flags1[radio_backlight_disable], flags1[model::backlight_disable]);
 
-    pair(block.radio_flags2[radio_keypad_select], flags2[keypad_select]);
-    pair(block.radio_flags2[radio_unit_type_system], flags2[unit_type_system]);
-    pair(block.radio_flags2[radio_no_wrap_ramps], flags2[wrap_ramps], INVERTED);
-    pair(block.radio_flags2[radio_delete_key_temp], flags2[delete_key_temp]);
-    pair(block.radio_flags2[radio_vrs_forced_scan], flags3[vrs_forced_scan]);
-    pair(block.radio_flags2[radio_off_hook_scan], flags2[off_hook_scan]);
-    pair(block.radio_flags2[radio_radio_held_bit], flags2[radio_held_bit]);
-    pair(block.radio_flags2[radio_display_test_mode], flags2[display_test_mode]);
+    pair(block.radio_flags2[radio_keypad_select], flags2[model::keypad_select]);
+    pair(block.radio_flags2[radio_unit_type_system], flags2[model::unit_type_system]);
+    pair(block.radio_flags2[radio_no_wrap_ramps], flags2[model::wrap_ramps], INVERTED);
+    pair(block.radio_flags2[radio_delete_key_temp], flags2[model::delete_key_temp]);
+    pair(block.radio_flags2[radio_vrs_forced_scan], flags3[model::vrs_forced_scan]);
+    pair(block.radio_flags2[radio_off_hook_scan], flags2[model::off_hook_scan]);
+    pair(block.radio_flags2[radio_radio_held_bit], flags2[model::radio_held_bit]);
+    pair(block.radio_flags2[radio_display_test_mode], flags2[model::display_test_mode]);
 
-    pair(block.radio_flags3[radio_custom_option_1], personality.custom_options[CUSTOM_OPTION_1]);
-    pair(block.radio_flags3[radio_horn_ring_positive], flags3[horn_ring_positive]);
-    pair(block.radio_flags3[radio_ignition_required], flags3[ignition_required]);
-    pair(block.radio_flags3[radio_squelch_fixed], flags3[squelch_fixed]);
-    pair(block.radio_flags3[radio_speaker_remember], flags3[speaker_remember]);
+    pair(block.radio_flags3[radio_custom_option_1],
+         personality.custom_options[model::CUSTOM_OPTION_1]);
+    pair(block.radio_flags3[radio_horn_ring_positive], flags3[model::horn_ring_positive]);
+    pair(block.radio_flags3[radio_ignition_required], flags3[model::ignition_required]);
+    pair(block.radio_flags3[radio_squelch_fixed], flags3[model::squelch_fixed]);
+    pair(block.radio_flags3[radio_speaker_remember], flags3[model::speaker_remember]);
 
     pair(block.siren_flags[radio_siren_auto_volume],
-         personality.siren_auto_volume[auto_volume_enabled]);
+         personality.siren_auto_volume[model::auto_volume_enabled]);
 }
 
 // Where an AlertTone has the bits of radio_alert_ramp and radio_alert_all.
