@@ -1,5 +1,8 @@
+#include <string>
+
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
+#include "text/strings.h"
 #include "ui/form_loop.h"
 
 namespace editor {
@@ -14,12 +17,13 @@ using ui::label;
 using ui::number;
 using ui::open_and_run;
 
+const std::string DEVIATION_PROMPT =
+    text::format("Enter deviation setting (%d - %d)", PTT_DEVIATIONS.low, PTT_DEVIATIONS.high);
+
 const auto check_deviation = within(PTT_DEVIATIONS);
 
 FormField deviation(int row, std::uint8_t& setting) {
-    return number({row, 32}, 2, setting)
-        .prompt("Enter deviation setting (1 - 16)")
-        .validator(check_deviation);
+    return number({row, 32}, 2, setting).prompt(DEVIATION_PROMPT).validator(check_deviation);
 }
 
 Form deviation_form(Personality& personality) {

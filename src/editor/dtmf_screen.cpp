@@ -1,6 +1,9 @@
+#include <string>
+
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/defaults.h"
+#include "text/strings.h"
 #include "ui/form_loop.h"
 
 namespace editor {
@@ -21,8 +24,12 @@ using ui::number;
 using ui::number_text;
 using ui::open_and_run;
 
+const std::string LENGTH_PROMPT =
+    text::format("Enter tone length (%d - %d msec)", DTMF_LENGTHS_MS.low, DTMF_LENGTHS_MS.high);
+
 const auto check_dtmf_length =
-    both(within(DTMF_LENGTHS_MS), multiple_of(DTMF_UNIT_MS, "Must be in 20 msec intervals"));
+    both(within(DTMF_LENGTHS_MS),
+         multiple_of(DTMF_UNIT_MS, text::format("Must be in %d msec intervals", DTMF_UNIT_MS)));
 
 // The word counts 20 ms; the field shows milliseconds.
 Fields length_row(int row, std::string_view caption, std::uint16_t& units, const char* help_file) {
@@ -33,10 +40,7 @@ Fields length_row(int row, std::string_view caption, std::uint16_t& units, const
     };
     return {
         label({row, 6}, caption),
-        std::move(field)
-            .help(help_file)
-            .prompt("Enter tone length (20 - 2540 msec)")
-            .validator(check_dtmf_length),
+        std::move(field).help(help_file).prompt(LENGTH_PROMPT).validator(check_dtmf_length),
         label({row, 30}, "msecs"),
     };
 }

@@ -43,7 +43,6 @@ using ui::report;
 using ui::run_form;
 using ui::toggle;
 
-// A field shows its prompt from where the text lies, so these last as long as the program.
 const std::string TONE_PROMPT = text::format("Valid tones range from %d - %d.",
                                              EMERGENCY_TONES_HZ.low, EMERGENCY_TONES_HZ.high);
 const std::string LENGTH_PROMPT = text::format("Valid lengths range from %d to %d",

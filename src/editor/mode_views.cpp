@@ -1,8 +1,11 @@
 #include "editor/mode_views.h"
 
+#include <string>
+
 #include "editor/shared_fields.h"
 #include "model/validation.h"
 #include "model/value_names.h"
+#include "text/strings.h"
 
 namespace editor {
 namespace {
@@ -35,6 +38,8 @@ using ui::toggle;
 using ui::WHOLE_WIDTH;
 
 constexpr std::string_view PRESS_TAB = "Press TAB to toggle, F9 for help.";
+const std::string KORVEX_ID_PROMPT = text::format(
+    "Enter the Korvex ID.  Valid ID(s) range from %d to %d.", KORVEX_IDS.low, KORVEX_IDS.high);
 
 // Makes the fields of one row.
 struct RowFields {
@@ -139,13 +144,12 @@ struct RowFields {
             toggle({line, 60}, row.mode_flags[emergency_enabled], YES_NO)
                 .help("r_per14.hlp")
                 .shown_when(signals),
-            showing_bytes_free(
-                number({line, 67}, 5, row.korvex_id)
-                    .check_before_key()
-                    .help("r_per15.hlp")
-                    .prompt("Enter the Korvex ID.  Valid ID(s) range from 1 to 16383.")
-                    .validator(empty_or_within(KORVEX_IDS))
-                    .shown_when(is_korvex)),
+            showing_bytes_free(number({line, 67}, 5, row.korvex_id)
+                                   .check_before_key()
+                                   .help("r_per15.hlp")
+                                   .prompt(KORVEX_ID_PROMPT)
+                                   .validator(empty_or_within(KORVEX_IDS))
+                                   .shown_when(is_korvex)),
         };
     }
 };

@@ -1,9 +1,12 @@
 #include "editor/options_screen.h"
 
+#include <string>
+
 #include "editor/keypad_screen.h"
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/value_names.h"
+#include "text/strings.h"
 #include "ui/form_loop.h"
 
 namespace editor {
@@ -56,6 +59,12 @@ using ui::toggle;
 using ui::two_way_choice;
 using ui::WHOLE_WIDTH;
 using ui::with_help_and_back;
+
+const std::string DISPLAY_TIMEOUT_PROMPT =
+    text::format("Enter the display timeout. Range is %d to %d secs.", DISPLAY_TIMEOUT_SECONDS.low,
+                 DISPLAY_TIMEOUT_SECONDS.high);
+const std::string CCT_PROMPT =
+    text::format("Enter in minutes.  Range %d or %d.", CCT_MINUTES.low, CCT_MINUTES.high);
 
 const auto check_display_timeout = empty_or_within(DISPLAY_TIMEOUT_SECONDS);
 // A channel with CCT On always times out, and a fixed squelch has a level.
@@ -129,7 +138,7 @@ Form options_form(Personality& personality, Position& start) {
             remembered(
                 number({7, 69}, 1, personality.display_timeout).validator(check_display_timeout))
                 .help("option9.hlp")
-                .prompt("Enter the display timeout. Range is 1 to 5 secs."),
+                .prompt(DISPLAY_TIMEOUT_PROMPT),
 
             label({9, 7}, "Delete Ky:"),
             remembered(toggle({9, 18}, flags2[delete_key_temp], "Temp /Store"))
@@ -144,7 +153,7 @@ Form options_form(Personality& personality, Position& start) {
             label({11, 38}, "CCT:"),
             remembered(number({11, 43}, 1, personality.cct_minutes).validator(check_cct_minutes))
                 .help("option15.hlp")
-                .prompt("Enter in minutes.  Range 1 or 2."),
+                .prompt(CCT_PROMPT),
             label({11, 58}, "Horn Ring:"),
             remembered(toggle({11, 69}, flags3[horn_ring_positive], "Pos/Neg"))
                 .help("hornring.hlp"),

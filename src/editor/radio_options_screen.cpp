@@ -1,5 +1,8 @@
+#include <string>
+
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
+#include "text/strings.h"
 #include "ui/form_loop.h"
 
 namespace editor {
@@ -18,6 +21,9 @@ using ui::number;
 using ui::open_and_run;
 using ui::toggle;
 
+const std::string BEEP_INTERVAL_PROMPT =
+    text::format("Acceptable %d to %d.", BEEP_INTERVAL_SECONDS.low, BEEP_INTERVAL_SECONDS.high);
+
 const auto check_beep_interval = empty_or_within(BEEP_INTERVAL_SECONDS);
 
 Form radio_options_form(Personality& personality) {
@@ -34,7 +40,7 @@ Form radio_options_form(Personality& personality) {
                 label({8, 9}, "VRS Beep Interval:"),
                 number({8, 29}, 2, personality.vrs_beep_interval)
                     .help("radopt3.hlp")
-                    .prompt("Acceptable 1 to 15.")
+                    .prompt(BEEP_INTERVAL_PROMPT)
                     .validator(check_beep_interval),
                 label({10, 11}, "VRS Forced Scan:"),
                 toggle({10, 29}, flags3[vrs_forced_scan], YES_NO).help("radopt4.hlp"),

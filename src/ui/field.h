@@ -69,6 +69,7 @@ struct FormField {
     Condition mark_condition{};
 
     FormField help(std::string file) &&;
+    // The text is not copied: a literal, or a constant that lasts as long as the program.
     FormField prompt(std::string_view literal) &&;
     FormField color(platform::Attribute color) &&;
     FormField validator(FieldValidator check) &&;
