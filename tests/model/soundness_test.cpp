@@ -118,10 +118,6 @@ TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
     }
 }
 
-// The display's characters, which are those that the name fields take.
-constexpr std::string_view RADIO_CHARACTERS =
-    " !\"#$%&'()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]";
-
 // Any other character would be shown as it is held, and reach the radio as another: "patrol" as
 // "0!42/,". Wherever the editor shows a name, it keeps a personality or a set from the editor and
 // the writer. The report still prints it.
@@ -140,7 +136,7 @@ TEST(Soundness, NamesHoldOnlyTheCharactersOfTheDisplay) {
     for (int byte = 1; byte < 256; ++byte) {
         const char character = static_cast<char>(byte);
         const std::string name{'A', character};
-        const bool is_taken = RADIO_CHARACTERS.find(character) != std::string_view::npos;
+        const bool is_taken = DISPLAY_CHARACTERS.find(character) != std::string_view::npos;
         for (const auto& [place, put] : personality_places) {
             auto personality = sound;
             put(personality, name);

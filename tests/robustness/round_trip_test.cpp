@@ -363,7 +363,7 @@ TEST(Conversions, WhatNoScreenShowsIsCarriedAsItCame) {
 // Each character that the name fields take, in names of every length, goes to the radio and comes
 // back as it was typed, with the blanks that fill it up; an empty name as the writer's own.
 TEST(Conversions, EveryNameThatTheFieldsTakeComesBackAsTyped) {
-    const std::string characters = " !\"#$%&'()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]";
+    const std::string characters{DISPLAY_CHARACTERS};
     const auto name = [&](std::size_t n, std::size_t length) {
         return (characters + characters).substr(n * 8 % characters.size(), n % (length + 1));
     };

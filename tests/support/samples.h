@@ -15,6 +15,10 @@ namespace support {
 
 constexpr model::BandCode BAND_150_174 = 7;
 
+// The characters of the control unit's display, which are those that the name fields take.
+constexpr std::string_view DISPLAY_CHARACTERS =
+    " !\"#$%&'()*+,-./0123456789:;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]";
+
 // As the editor makes it, with the default settings but for the band.
 model::Personality new_personality(model::BandCode band = BAND_150_174);
 

@@ -83,10 +83,13 @@ private:
 std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::function<int()>& act);
 
 // Runs `act` in a child process as a user who owns no file of the sandbox, and gives what it
-// returns. Nothing where the host lets no test become another user.
+// returns. Nothing where the host lets no test become another user. Only so does the host's own
+// question, whether the user may write a file, answer no to a test that runs as root.
 std::optional<int> as_another_user(const std::function<int()>& act);
 
-// For its lifetime the modes of files bind this thread, also when it runs as root.
+// For its lifetime the modes of files bind what this thread opens and makes, also when it runs as
+// root; a file that it owns and may not write is refused it. Asked whether it may write a file,
+// the host still answers as for root: see as_another_user.
 class WithoutPrivileges {
 public:
     WithoutPrivileges();
