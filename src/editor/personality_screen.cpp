@@ -190,8 +190,6 @@ private:
 
 }  // namespace
 
-// Every personality that the editor makes has Siren as its primary FNC function; one read from a
-// radio, or made elsewhere, keeps its own.
 void edit_personality(Editor& editor, const std::string& name, const ListRefresh& after_save) {
     PersonalityScreen{editor}.run(name, after_save);
 }
