@@ -78,7 +78,8 @@ bool has_options_as_shown(const Personality& personality) {
            });
 }
 
-// A selector has two bits, but only three values.
+// A selector has two bits, but only three values. A mode is in use by its set alone, and the
+// screen shows one without a set as free: channels of its own would reach the radio unseen.
 bool has_mode_values_as_shown(const ModeRecord& mode) {
     const ModeSelectors selectors = mode.mode_selectors;
     const auto is_channel_number = [](std::uint8_t number) {
@@ -90,7 +91,8 @@ bool has_mode_values_as_shown(const ModeRecord& mode) {
            selectors.p2_programming <= PriorityProgramming::selected_channel &&
            is_channel_number(mode.p1_channel) && is_channel_number(mode.p2_channel) &&
            is_channel_number(mode.home_channel) && is_zero_or_within(mode.korvex_id, KORVEX_IDS) &&
-           is_displayable(mode.mode_name.view());
+           is_displayable(mode.mode_name.view()) &&
+           (mode.channel_count == 0 || !mode.set_name.empty());
 }
 
 bool has_channel_values_as_shown(const PoolChannel& channel) {

@@ -169,6 +169,29 @@ TEST(Soundness, OverlappingRunsAreDamageOnlyForTheEditor) {
     EXPECT_FALSE(is_programmable_personality(personality));  // the runs no longer add up
 }
 
+// The suite clears a mode's set name only with its channels, and a mode is in use by its set name
+// alone: channels without one would reach the radio while the screen shows no set, or come into use
+// unseen once a later mode has a set.
+TEST(Soundness, ChannelsBelongOnlyToAModeWithASet) {
+    const std::pair<const char*, std::size_t> places[] = {
+        {"within the mode count", 0},
+        {"beyond it", 2},
+    };
+    for (const auto& [where, index] : places) {
+        auto personality = personality_with_modes({2, 3, 1});
+        EXPECT_TRUE(is_editable_personality(personality)) << where;
+        EXPECT_TRUE(is_programmable_personality(personality)) << where;
+
+        personality.modes[index].set_name.clear();
+        EXPECT_FALSE(is_editable_personality(personality)) << where;
+        EXPECT_FALSE(is_programmable_personality(personality)) << where;
+        EXPECT_TRUE(is_sound_personality(personality)) << where;  // the report still prints it
+
+        personality.modes[index].channel_count = 0;  // as the editor leaves a mode without a set
+        EXPECT_TRUE(is_editable_personality(personality)) << where;
+    }
+}
+
 TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     // Every byte that no limit applies to is odd, also those behind the ends of the texts.
     Personality odd;
