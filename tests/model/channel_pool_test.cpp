@@ -106,7 +106,8 @@ TEST(ChannelPool, PackingNeverGoesBeyondThePool) {
     EXPECT_TRUE(is_editable_personality(personality));
 }
 
-// Runs in any order up to the pool's end, with gaps, with and without a set name or frequencies.
+// Runs in any order up to the pool's end, with gaps, with and without frequencies; a mode without
+// channels with or without a set name, and pointing anywhere.
 Personality untidy_personality(std::mt19937& random) {
     auto personality = new_personality();
     std::size_t end = MAX_CHANNELS;
@@ -118,6 +119,7 @@ Personality untidy_personality(std::mt19937& random) {
         end -= count + random() % 2;
         mode.first_channel = low_word(end + 1);
         mode.channel_count = low_byte(count);
+        mode.set_name = "SET";  // no file that holds channels without one enters the editor
     }
     std::ranges::shuffle(personality.modes, random);
     for (int number = 0; auto& channel : personality.channel_pool) {
