@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "model/bands.h"
 #include "model/counts.h"
 #include "model/defaults.h"
 #include "model/number_ranges.h"
@@ -95,8 +96,11 @@ bool has_mode_values_as_shown(const ModeRecord& mode) {
            (mode.channel_count == 0 || !mode.set_name.empty());
 }
 
-bool has_channel_values_as_shown(const PoolChannel& channel) {
-    return is_valid_tonegate(channel.tx()) && is_valid_tonegate(channel.rx()) &&
+// Its frequencies too, as a set holds them: the screen of a mode's channels stores them as one.
+bool has_channel_values_as_shown(const PoolChannel& channel, BandCode band) {
+    return is_frequency(decode_channel_frequency(channel.tx_code, band)) &&
+           is_frequency(decode_channel_frequency(channel.rx_code, band)) &&
+           is_valid_tonegate(channel.tx()) && is_valid_tonegate(channel.rx()) &&
            is_valid_signalling_tone(channel.tone1_hz) &&
            is_valid_signalling_tone(channel.tone2_hz) &&
            is_displayable(channel.channel_name.view());
@@ -125,7 +129,9 @@ bool is_sound_personality(const Personality& personality) {
 bool holds_values_as_shown(const Personality& personality) {
     using std::ranges::all_of;
     const auto has_channels_as_shown = [&](const ModeRecord& mode) {
-        return all_of(channels_of(personality, mode), has_channel_values_as_shown);
+        return all_of(channels_of(personality, mode), [&](const PoolChannel& channel) {
+            return has_channel_values_as_shown(channel, personality.band_code);
+        });
     };
     const auto has_tonegates_as_shown = [](const TonegateEntry& entry) {
         return is_valid_tonegate(entry.tx()) && is_valid_tonegate(entry.rx()) &&

@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "model/channel_pool.h"
 #include "platform/files.h"
 #include "support/samples.h"
 #include "support/sandbox.h"
@@ -115,6 +116,28 @@ TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
         EXPECT_FALSE(is_editable_personality(broken)) << what;
         EXPECT_FALSE(is_programmable_personality(broken)) << what;
         EXPECT_TRUE(is_sound_personality(broken)) << what;
+    }
+}
+
+// A mode's channels go to the frequency set screen, whose sets hold no frequency above 1000 MHz; so
+// a higher code, which no band's range reaches, keeps the personality from the editor and the
+// writer, and any set that the editor makes of a mode can be opened again.
+TEST(Soundness, ChannelCodesStandForFrequenciesThatASetHolds) {
+    // 796 MHz and 16320 steps of 12.5 kHz are 1000 MHz.
+    const std::pair<FrequencyCode, bool> codes[] = {{16320, true}, {16321, false}, {65535, false}};
+    for (const auto& [code, is_taken] : codes) {
+        for (const auto side : {&PoolChannel::tx_code, &PoolChannel::rx_code}) {
+            auto personality = new_personality(BAND_800_MHZ);
+            const auto& mode = add_mode(personality, "SET1", frequency_set(2, 851.0, BAND_800_MHZ));
+            personality.channel_pool[1].*side = code;
+            EXPECT_EQ(is_editable_personality(personality), is_taken) << code;
+            EXPECT_EQ(is_programmable_personality(personality), is_taken) << code;
+            EXPECT_TRUE(is_sound_personality(personality)) << code;  // the report still prints it
+
+            FrequencySetFile set{};
+            load_mode_channels(set, personality, mode);
+            EXPECT_EQ(is_sound_frequency_set(set), is_taken) << code;
+        }
     }
 }
 
