@@ -79,8 +79,12 @@ sigset_t fatal_signal_set() {
     return set;
 }
 
-bool is_fault(int number) {
-    return std::ranges::find(FAULT_SIGNALS, number) != std::end(FAULT_SIGNALS);
+// What the host raised at an instruction of ours, or what the program sent itself, as abort does.
+// The same signal sent by another program is only a request to end.
+bool is_own_fault(int number, const siginfo_t& info) {
+    const bool is_fault_signal =
+        std::ranges::find(FAULT_SIGNALS, number) != std::end(FAULT_SIGNALS);
+    return is_fault_signal && (info.si_code > 0 || info.si_pid == ::getpid());
 }
 
 template <class Entry, std::size_t COUNT>
@@ -155,10 +159,10 @@ void undo_all() {
     if (const auto give_terminal_back = rescue.give_terminal_back.load()) give_terminal_back();
 }
 
-void on_fatal_signal(int number) {
+void on_fatal_signal(int number, siginfo_t* info, void* /*context*/) {
     undo_all();
     if (const int exit_code = rescue.exit_code_when_done;
-        exit_code != NOT_DONE && !is_fault(number)) {
+        exit_code != NOT_DONE && !is_own_fault(number, *info)) {
         std::_Exit(exit_code);
     }
     ::sigaction(number, &rescue.previous_actions[static_cast<std::size_t>(number)], nullptr);
@@ -170,7 +174,8 @@ void on_fatal_signal(int number) {
 void catch_fatal_signals() {
     if (std::exchange(rescue.is_catching, true)) return;
     struct sigaction action {};
-    action.sa_handler = on_fatal_signal;
+    action.sa_sigaction = on_fatal_signal;
+    action.sa_flags = SA_SIGINFO;
     action.sa_mask = fatal_signal_set();
     for_each_fatal_signal([&](int number) {
         auto& previous = rescue.previous_actions[static_cast<std::size_t>(number)];

@@ -29,7 +29,7 @@ void catch_fatal_signals();
 
 // Once the program has done what it was started for: from then on a fatal signal ends it, after the
 // undoing, with the exit code, as though it had come to its end by itself. A fault of the program's
-// own still ends it as that fault.
+// own still ends it as that fault; the signal of a fault that another program sends does not.
 void end_as_done_on_signal(int exit_code);
 
 // The terminal is given back last, once its companion has given it back too. The function must be

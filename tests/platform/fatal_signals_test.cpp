@@ -1,9 +1,11 @@
 #include "platform/fatal_signals.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 
 #include "platform/files.h"
@@ -64,17 +66,31 @@ TEST(EndedAtOnceOnTheLine, SaysItsLastWordsAndGivesTheDeviceBack) {
     EXPECT_TRUE(radio.line_settings_are_as_found());
 }
 
-// The work is done, and what is left only makes the program's end.
+// The work is done, and what is left only makes the program's end. A signal of a fault that
+// another program sends is no fault of this one.
 TEST_F(EndedAtOnce, OnceItsWorkIsDoneAsThoughByItselfButAFaultAsAFault) {
-    const auto end_after_the_work = [](int signal) {
+    const auto end_after_the_work = [](int signal, bool is_sent_by_another) {
         catch_fatal_signals();
         const TemporaryFile printout{R"(C:\)"};
         end_as_done_on_signal(3);
-        std::raise(signal);
+        if (!is_sent_by_another) std::raise(signal);
+        const auto kill = "kill -" + std::to_string(signal) + " $PPID";
+        std::ignore = std::system(kill.c_str());
+        ::sleep(5);  // for the signal to come, should the shell have ended first
     };
-    EXPECT_EXIT(end_after_the_work(SIGTERM), ExitedWithCode(3), "");
-    EXPECT_EXIT(end_after_the_work(SIGRTMIN), ExitedWithCode(3), "");
-    EXPECT_EXIT(end_after_the_work(SIGABRT), KilledBySignal(SIGABRT), "");
+    EXPECT_EXIT(end_after_the_work(SIGTERM, false), ExitedWithCode(3), "");
+    EXPECT_EXIT(end_after_the_work(SIGRTMIN, false), ExitedWithCode(3), "");
+    EXPECT_EXIT(end_after_the_work(SIGABRT, false), KilledBySignal(SIGABRT), "");
+    EXPECT_EXIT(
+        {
+            catch_fatal_signals();
+            end_as_done_on_signal(3);
+            std::abort();
+        },
+        KilledBySignal(SIGABRT), "");
+    for (const int signal : {SIGSYS, SIGTRAP, SIGILL, SIGABRT}) {
+        EXPECT_EXIT(end_after_the_work(signal, true), ExitedWithCode(3), "") << signal;
+    }
     EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
 }
 
