@@ -120,7 +120,7 @@ Entry* leave(std::array<Entry, COUNT>& entries, EntryPlace& place) {
 void end_companion() {
     const pid_t companion = rescue.companion.load();
     if (companion <= 0) return;
-    ::kill(companion, SIGTERM);
+    ::kill(companion, REQUEST_TO_END);
     ::kill(companion, SIGCONT);
     const Time deadline = now() + COMPANION_PATIENCE;
     while (::waitpid(companion, nullptr, WNOHANG) == 0) {

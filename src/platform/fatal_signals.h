@@ -20,6 +20,9 @@
 
 namespace platform {
 
+// How a program asks its companion to end.
+constexpr int REQUEST_TO_END = SIGTERM;
+
 // From now on a fatal signal ends the program only after the undoing. A signal that the program
 // was started with ignored stays ignored.
 void catch_fatal_signals();

@@ -34,6 +34,7 @@ private:
 };
 
 // The companion gets the usual meaning of Ctrl-C and Ctrl-\, which the editor ignores meanwhile,
+// and of the request to end, which it must hear even when the editor was started deaf to it;
 // and none of the signals that the editor holds back while it starts it.
 class SpawnAttributes {
 public:
@@ -43,6 +44,7 @@ public:
         sigemptyset(&defaults);
         sigaddset(&defaults, SIGINT);
         sigaddset(&defaults, SIGQUIT);
+        sigaddset(&defaults, REQUEST_TO_END);
         ::posix_spawnattr_setsigdefault(&attributes_, &defaults);
         ::posix_spawnattr_setsigmask(&attributes_, &usual_mask);
         ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);

@@ -94,19 +94,25 @@ TEST_F(EndedAtOnce, OnceItsWorkIsDoneAsThoughByItselfButAFaultAsAFault) {
     EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740"));
 }
 
-// The companion takes its time to end, and says when it has.
+// The companion takes its time to end, and says when it has. It is asked to end also when the
+// program was started with SIGTERM ignored: were it deaf too, it would be killed, and leave the
+// radio in its session and the port raw.
 TEST_F(EndedAtOnce, EndsItsCompanionFirstAndWaitsForIt) {
     const auto log = sandbox.root / "log";
     sandbox.install_script("Q7WRITE", "trap \"sleep 0.2; echo ended >" + quoted(log) +
-                                          "; exit\" TERM; kill -TERM $PPID; "
+                                          "; exit\" TERM; kill -HUP $PPID; "
                                           "for i in $(seq 100); do sleep 0.05; done");
-    EXPECT_EXIT(
-        {
-            catch_fatal_signals();
-            std::ignore = run_program(R"(Z:\Q7WRITE.EXE)", {});
-        },
-        KilledBySignal(SIGTERM), "");
-    EXPECT_EQ(contents_of(log), "ended\n");
+    for (const bool is_started_deaf : {false, true}) {
+        EXPECT_EXIT(
+            {
+                if (is_started_deaf) std::signal(SIGTERM, SIG_IGN);
+                catch_fatal_signals();
+                std::ignore = run_program(R"(Z:\Q7WRITE.EXE)", {});
+            },
+            KilledBySignal(SIGHUP), "");
+        EXPECT_EQ(contents_of(log), "ended\n") << is_started_deaf;
+        fs::remove(log);
+    }
 }
 
 }  // namespace
