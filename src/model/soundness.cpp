@@ -143,25 +143,18 @@ bool holds_values_as_shown(const Personality& personality) {
            all_of(personality.tonegate_table, has_tonegates_as_shown);
 }
 
-bool is_editable_personality(const Personality& personality) {
+bool is_workable_personality(const Personality& personality) {
     if (!is_sound_personality(personality) || !holds_values_as_shown(personality)) return false;
+    Personality counted = personality;
+    work_out_counts(counted);
     std::bitset<MAX_CHANNELS> owned;
-    for (const auto& mode : personality.modes) {
+    for (const auto& mode : counted.modes) {
         for (auto entry = mode.run_begin(); entry < mode.run_end(); ++entry) {
             if (owned[entry]) return false;
             owned.set(entry);
         }
     }
-    return true;
-}
-
-bool is_programmable_personality(const Personality& personality) {
-    if (!is_sound_personality(personality) || !holds_values_as_shown(personality)) return false;
-    Personality counted = personality;
-    work_out_counts(counted);
-    int channels = 0;
-    for (const auto& mode : modes_of(counted)) channels += mode.channel_count;
-    return channels == counted.pool_channel_count;
+    return owned.count() == counted.pool_channel_count;
 }
 
 bool is_sound_frequency_set(const FrequencySetFile& set) {

@@ -14,12 +14,11 @@ bool is_sound_personality(const Personality& personality);
 // default passes, and so does whatever no screen shows. The report prints a personality without it.
 bool holds_values_as_shown(const Personality& personality);
 
-// The editor moves runs about, so for it no two may overlap. It shows the values.
-bool is_editable_personality(const Personality& personality);
-
-// The radio's image is sized by pool_channel_count and filled run by run, so, with the counts
-// worked out as every program works them out, the two must agree. It gets the values.
-bool is_programmable_personality(const Personality& personality);
+// The editor moves the modes' runs about, and the radio's image is sized by the pool's count and
+// filled run by run; so for both the runs must fill the pool up to its count, as every program
+// works it out, with no channel in two runs and none in no run. The editor shows the values, and
+// the radio gets them.
+bool is_workable_personality(const Personality& personality);
 
 // Its names, tonegates and tones, too, are those that their fields take.
 bool is_sound_frequency_set(const FrequencySetFile& set);

@@ -20,7 +20,7 @@ namespace {
 using image::RadioImage;
 using model::compute_bytes_free;
 using model::fill_in_dtmf_defaults;
-using model::is_programmable_personality;
+using model::is_workable_personality;
 using model::Personality;
 using model::RadioType;
 using model::size_exceeded;
@@ -75,7 +75,7 @@ Verdict check_as_the_editor_does(Personality& personality) {
 // A file that cannot be read, or has another length, leaves the personality zero. Every radio type
 // refuses its band code, so nothing can be sent from it.
 Verdict load_personality_file(const Path& path, Personality& as_loaded, Personality& personality) {
-    const auto status = read_record(path, as_loaded, is_programmable_personality);
+    const auto status = read_record(path, as_loaded, is_workable_personality);
     if (status == ReadStatus::damaged) return refuse(WRONG_TYPE);
     personality = as_loaded;
     return status == ReadStatus::done ? check_as_the_editor_does(personality) : accept();

@@ -103,28 +103,29 @@ TEST(ChannelPool, PackingNeverGoesBeyondThePool) {
     EXPECT_EQ(add_mode(personality, "CUT", frequency_set(32)).channel_count, 2);
     EXPECT_EQ(add_mode(personality, "NONE", frequency_set(32)).channel_count, 0);
     EXPECT_EQ(personality.pool_channel_count, 512);
-    EXPECT_TRUE(is_editable_personality(personality));
+    EXPECT_TRUE(is_workable_personality(personality));
 }
-
-// Runs in any order up to the pool's end, with gaps, with and without frequencies; a mode without
-// channels with or without a set name, and pointing anywhere.
+// Runs of any length, lying in the pool in another order than the modes', as sets packed in another
+// order leave them; together they fill the pool from its start. Modes without channels point
+// anywhere, and some have a set.
 Personality untidy_personality(std::mt19937& random) {
     auto personality = new_personality();
-    std::size_t end = MAX_CHANNELS;
+    std::size_t end = 0;
     for (auto& mode : personality.modes) {
         const std::size_t count = random() % 4 == 0 ? random() % 33 : 0;
         mode.first_channel = low_word(random() % 600);
         if (random() % 4 != 0) mode.set_name = "SET";
-        if (count == 0 || count + 1 > end) continue;
-        end -= count + random() % 2;
+        if (count == 0 || end + count >= MAX_CHANNELS) continue;
         mode.first_channel = low_word(end + 1);
         mode.channel_count = low_byte(count);
         mode.set_name = "SET";  // no file that holds channels without one enters the editor
+        end += count;
     }
     std::ranges::shuffle(personality.modes, random);
-    for (int number = 0; auto& channel : personality.channel_pool) {
-        channel.channel_name = std::to_string(++number);
-        channel.rx_code = low_word(random() % 2);
+    for (std::size_t entry = 0; entry < MAX_CHANNELS; ++entry) {
+        auto& channel = personality.channel_pool[entry];
+        channel.channel_name = std::to_string(entry + 1);
+        if (entry < end) channel.rx_code = low_word(random() % 2);
     }
     return personality;
 }
@@ -137,7 +138,7 @@ TEST(ChannelPool, ChangingOneModeNeverDisturbsAnother) {
         for (const auto& mode : personality.modes) runs.push_back(run_of(personality, mode));
 
         for (int step = 0; step < 60; ++step) {
-            ASSERT_TRUE(is_editable_personality(personality)) << seed << '/' << step;
+            ASSERT_TRUE(is_workable_personality(personality)) << seed << '/' << step;
             const auto index = random() % MAX_MODES;
             auto& mode = personality.modes[index];
             const auto channels = random() % 33;

@@ -53,9 +53,9 @@ TEST(Soundness, PersonalityIsDamagedOneStepBeyondEachLimit) {
     };
     const auto sound = personality_with_modes({2});
     for (const auto& [what, offset, at_limit, beyond] : cases) {
-        EXPECT_TRUE(is_editable_personality(patched(sound, offset, at_limit))) << what;
+        EXPECT_TRUE(is_sound_personality(patched(sound, offset, at_limit))) << what;
         EXPECT_FALSE(is_sound_personality(patched(sound, offset, beyond))) << what;
-        EXPECT_FALSE(is_editable_personality(patched(sound, offset, beyond))) << what;
+        EXPECT_FALSE(is_workable_personality(patched(sound, offset, beyond))) << what;
     }
 }
 
@@ -110,11 +110,9 @@ TEST(Soundness, PersonalityHoldsOnlyWhatItsScreensShowAsTheRadioGetsIt) {
     const auto sound = personality_with_modes({2});
     for (const auto& [what, offset, at_limit, beyond] : cases) {
         const auto reached = patched(sound, offset, at_limit);
-        EXPECT_TRUE(is_editable_personality(reached)) << what;
-        EXPECT_TRUE(is_programmable_personality(reached)) << what;
+        EXPECT_TRUE(is_workable_personality(reached)) << what;
         const auto broken = patched(sound, offset, beyond);
-        EXPECT_FALSE(is_editable_personality(broken)) << what;
-        EXPECT_FALSE(is_programmable_personality(broken)) << what;
+        EXPECT_FALSE(is_workable_personality(broken)) << what;
         EXPECT_TRUE(is_sound_personality(broken)) << what;
     }
 }
@@ -130,8 +128,7 @@ TEST(Soundness, ChannelCodesStandForFrequenciesThatASetHolds) {
             auto personality = new_personality(BAND_800_MHZ);
             const auto& mode = add_mode(personality, "SET1", frequency_set(2, 851.0, BAND_800_MHZ));
             personality.channel_pool[1].*side = code;
-            EXPECT_EQ(is_editable_personality(personality), is_taken) << code;
-            EXPECT_EQ(is_programmable_personality(personality), is_taken) << code;
+            EXPECT_EQ(is_workable_personality(personality), is_taken) << code;
             EXPECT_TRUE(is_sound_personality(personality)) << code;  // the report still prints it
 
             FrequencySetFile set{};
@@ -163,8 +160,7 @@ TEST(Soundness, NamesHoldOnlyTheCharactersOfTheDisplay) {
         for (const auto& [place, put] : personality_places) {
             auto personality = sound;
             put(personality, name);
-            EXPECT_EQ(is_editable_personality(personality), is_taken) << place << ' ' << byte;
-            EXPECT_EQ(is_programmable_personality(personality), is_taken) << place << ' ' << byte;
+            EXPECT_EQ(is_workable_personality(personality), is_taken) << place << ' ' << byte;
             EXPECT_TRUE(is_sound_personality(personality)) << place << ' ' << byte;
         }
         auto set = frequency_set(1);
@@ -175,21 +171,35 @@ TEST(Soundness, NamesHoldOnlyTheCharactersOfTheDisplay) {
 
     auto unowned = sound;
     unowned.channel_pool[511].channel_name = "patrol";  // no mode's channel: neither shown nor sent
-    EXPECT_TRUE(is_editable_personality(unowned));
-    EXPECT_TRUE(is_programmable_personality(unowned));
+    EXPECT_TRUE(is_workable_personality(unowned));
 }
 
-TEST(Soundness, OverlappingRunsAreDamageOnlyForTheEditor) {
-    auto personality = personality_with_modes({3, 3});
-    EXPECT_TRUE(is_editable_personality(personality));
-    personality.modes[1].first_channel = 3;
-    EXPECT_FALSE(is_editable_personality(personality));
-    EXPECT_TRUE(is_sound_personality(personality));
-    EXPECT_TRUE(is_programmable_personality(personality));
-
-    personality.modes[1].channel_count = 0;
-    EXPECT_TRUE(is_editable_personality(personality));
-    EXPECT_FALSE(is_programmable_personality(personality));  // the runs no longer add up
+// The editor moves runs about, and the radio's image lays them out one after another: a channel in
+// two runs, or in none, keeps a personality from both. The runs may lie in any order.
+TEST(Soundness, EveryChannelBelongsToOneRun) {
+    const auto tidy = personality_with_modes({3, 3});
+    auto swapped = tidy;
+    swapped.modes[0].first_channel = 4;
+    swapped.modes[1].first_channel = 1;
+    auto overlapping = tidy;
+    overlapping.modes[1].first_channel = 3;
+    auto with_a_gap = tidy;
+    with_a_gap.modes[1].first_channel = 5;
+    with_a_gap.modes[1].channel_count = 2;
+    auto behind_the_runs = tidy;
+    behind_the_runs.modes[1].channel_count = 2;
+    const std::pair<const char*, const Personality&> cases[] = {
+        {"runs in the modes' order", tidy},
+        {"runs in another order", swapped},
+        {"a channel in two runs", overlapping},
+        {"a channel between two runs", with_a_gap},
+        {"a channel behind the runs", behind_the_runs},
+    };
+    for (const auto& [what, personality] : cases) {
+        const bool is_tidy = &personality == &tidy || &personality == &swapped;
+        EXPECT_EQ(is_workable_personality(personality), is_tidy) << what;
+        EXPECT_TRUE(is_sound_personality(personality)) << what;  // the report still prints it
+    }
 }
 
 // The suite clears a mode's set name only with its channels, and a mode is in use by its set name
@@ -202,16 +212,11 @@ TEST(Soundness, ChannelsBelongOnlyToAModeWithASet) {
     };
     for (const auto& [where, index] : places) {
         auto personality = personality_with_modes({2, 3, 1});
-        EXPECT_TRUE(is_editable_personality(personality)) << where;
-        EXPECT_TRUE(is_programmable_personality(personality)) << where;
+        EXPECT_TRUE(is_workable_personality(personality)) << where;
 
         personality.modes[index].set_name.clear();
-        EXPECT_FALSE(is_editable_personality(personality)) << where;
-        EXPECT_FALSE(is_programmable_personality(personality)) << where;
+        EXPECT_FALSE(is_workable_personality(personality)) << where;
         EXPECT_TRUE(is_sound_personality(personality)) << where;  // the report still prints it
-
-        personality.modes[index].channel_count = 0;  // as the editor leaves a mode without a set
-        EXPECT_TRUE(is_editable_personality(personality)) << where;
     }
 }
 
@@ -226,7 +231,10 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
         mode.set_name.clear();
         mode.channel_count = 0;
     }
-    for (auto& channel : odd.channel_pool) channel.channel_name.clear();
+    for (auto& channel : odd.channel_pool) {
+        channel.channel_name.clear();
+        channel.tx_code = channel.rx_code = 0;  // a channel that no mode owns holds no frequency
+    }
     for (auto& entry : odd.tonegate_table) entry.tonegate_id.clear();
     for (auto& line : odd.radio_text) line.clear();
     odd.last_programmed.clear();
@@ -258,7 +266,7 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     for (const auto& personality : {odd, Personality{}}) {
         put_file(sandbox.start / "IN.740", platform::bytes_of(personality));
         auto loaded = new_personality();
-        ASSERT_EQ(platform::read_record("IN.740", loaded, is_editable_personality),
+        ASSERT_EQ(platform::read_record("IN.740", loaded, is_workable_personality),
                   platform::ReadStatus::done);
         platform::replace_file("OUT.740", platform::bytes_of(loaded));
         EXPECT_TRUE(contents_of(sandbox.start / "OUT.740") == platform::bytes_of(personality));

@@ -366,7 +366,7 @@ TEST(ReadImage, NoiseWithinTheLimitsIsRefusedOrGivesAPersonalityThatTheEditorTak
             radio.put(Block::channel_records, 4 * side, {low_byte(random() | 0x0F), 0xFF, 0xFF});
         }
         if (const auto personality = convert_image_to_personality(radio.memory)) {
-            ASSERT_TRUE(is_editable_personality(*personality)) << round;
+            ASSERT_TRUE(is_workable_personality(*personality)) << round;
         }
 
         const auto option_byte = [&](std::size_t place) -> std::uint8_t& {
@@ -397,7 +397,7 @@ TEST(ReadImage, NoiseWithinTheLimitsIsRefusedOrGivesAPersonalityThatTheEditorTak
         for (std::size_t side = 0; side < CHANNEL_SIDES; ++side) {
             radio.put(Block::channel_records, 4 * side + 3, {0});
         }
-        ASSERT_TRUE(is_editable_personality(radio.read())) << round;
+        ASSERT_TRUE(is_workable_personality(radio.read())) << round;
     }
 }
 

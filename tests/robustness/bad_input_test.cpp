@@ -190,7 +190,7 @@ TEST_F(BadInput, DamagedPersonalities) {
 
         Personality personality{};
         const auto type = RADIO_TYPES[below(RADIO_TYPES.size())];
-        if (read_record(platform::Path{"CAR.740"}, personality, is_programmable_personality) ==
+        if (read_record(platform::Path{"CAR.740"}, personality, is_workable_personality) ==
                 platform::ReadStatus::done &&
             writer::check_band_split(personality, type)) {
             work_out_counts(personality);
@@ -199,7 +199,7 @@ TEST_F(BadInput, DamagedPersonalities) {
         }
 
         walk(keys, editor::run_main_screen);
-        ASSERT_TRUE(is_editable_personality(editor.personality));
+        ASSERT_TRUE(is_workable_personality(editor.personality));
         ASSERT_TRUE(contents_of(car) == bytes);
     }
 }
@@ -217,7 +217,7 @@ TEST_F(BadInput, DamagedFrequencySets) {
         if (load_frequency_set_for_mode(set, personality, personality.modes[0], "SET",
                                         "C:\\QV\\POOL")) {
             add_mode(personality, "SET", set);
-            ASSERT_TRUE(is_programmable_personality(personality));
+            ASSERT_TRUE(is_workable_personality(personality));
         }
         walk(keys, editor::show_frequency_set_directory);
         ASSERT_TRUE(is_sound_frequency_set(set));
@@ -233,7 +233,7 @@ TEST_F(BadInput, DamagedSettings) {
         put_file(sandbox.suite / "Q740.OVR", damaged(bytes_of(default_settings('C'))));
         editor = editor::Editor{"Z:\\Q740.EXE"};
         walk(keys, editor::run_main_screen);
-        ASSERT_TRUE(is_editable_personality(editor.personality));
+        ASSERT_TRUE(is_workable_personality(editor.personality));
         ASSERT_THAT(names_in(sandbox.start), testing::IsSubsetOf({"QV"}));
     }
 }
@@ -251,8 +251,7 @@ TEST_F(BadInput, DamagedRadioImages) {
         if (below(2) == 0) image[image::IMAGE_DIRECTORY_OFFSET + below(32)] = low_byte(below(256));
 
         const auto read = reader::convert_image_to_personality(image);
-        ASSERT_TRUE(!read ||
-                    (is_editable_personality(*read) && is_programmable_personality(*read)));
+        ASSERT_TRUE(!read || is_workable_personality(*read));
     }
 }
 
@@ -271,8 +270,7 @@ TEST_F(BadInput, RandomKeys) {
 
         terminal.on_paint = [&] {
             if (terminal.cursor != platform::Position{13, 43}) return;  // the save dialog's name
-            EXPECT_TRUE(is_editable_personality(editor.personality));
-            EXPECT_TRUE(is_programmable_personality(editor.personality));
+            EXPECT_TRUE(is_workable_personality(editor.personality));
         };
         const auto keys = (below(4) == 0 ? "" : "<F2><F1>") + random_script(KEYS_PER_WALK);
         SCOPED_TRACE(replay_note(seed, keys));
@@ -284,7 +282,7 @@ TEST_F(BadInput, RandomKeys) {
                 ASSERT_TRUE(is_sound_frequency_set(record_in<FrequencySetFile>(file)));
             } else {
                 const auto saved = record_in<Personality>(file);
-                ASSERT_TRUE(is_editable_personality(saved) && is_programmable_personality(saved));
+                ASSERT_TRUE(is_workable_personality(saved));
                 if (contents_of(file) == bytes_of(before_the_walk)) continue;
                 // The writer works it out and checks it again, and finds it as it was saved.
                 auto as_the_writer_has_it = saved;

@@ -221,7 +221,7 @@ TEST(Conversions, EveryToneThatAFieldTakesComesBackAsOneThatTheEditorTakes) {
     const auto comes_back = [](const Personality& personality) {
         const auto image = writer::convert_personality_to_image(personality, RadioType::vortn);
         const auto back = reader::convert_image_to_personality(image.value());
-        return back && is_editable_personality(*back);
+        return back && is_workable_personality(*back);
     };
     auto personality = new_personality();
     auto& mode = add_mode(personality, "SET", frequency_set(MAX_CHANNELS_PER_MODE));
@@ -347,11 +347,8 @@ TEST(Conversions, WhatNoScreenShowsIsCarriedAsItCame) {
 
         // Else "Incorrect file type."
         put_file(sandbox.start / "CAR.740", platform::bytes_of(personality));
-        Personality changed{};
-        EXPECT_EQ(platform::read_record("CAR.740", changed, is_editable_personality),
-                  platform::ReadStatus::done);
         Personality loaded{};
-        ASSERT_EQ(platform::read_record("CAR.740", loaded, is_programmable_personality),
+        ASSERT_EQ(platform::read_record("CAR.740", loaded, is_workable_personality),
                   platform::ReadStatus::done);
         EXPECT_TRUE(same_record(image_of(loaded), radio));
     };
@@ -384,7 +381,7 @@ TEST(Conversions, EveryNameThatTheFieldsTakeComesBackAsTyped) {
     const auto image = writer::convert_personality_to_image(personality, RadioType::vortn);
     const auto back = reader::convert_image_to_personality(image.value());
     ASSERT_TRUE(back);
-    EXPECT_TRUE(is_editable_personality(*back));
+    EXPECT_TRUE(is_workable_personality(*back));
     for (std::size_t n = 0; n < MAX_MODES; ++n) {
         const auto sent = n % 9 == 0 ? text::format("MODE %02zu", n + 1) : name(n, 8);
         EXPECT_EQ(back->modes[n].mode_name.view(), padded(sent, 8)) << n;
