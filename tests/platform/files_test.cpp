@@ -151,6 +151,19 @@ TEST_F(Files, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
     EXPECT_FALSE(pipe.was_waited_for());
 }
 
+// Opening a pipe that nobody writes to would wait for a writer to come.
+TEST_F(Files, APipeThatNobodyWritesToIsRefusedWithoutWaitingForAWriter) {
+    const auto pipe = sandbox.start / "LONE.740";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto unread = std::async(std::launch::async, [] { return read_file("LONE.740", 100); });
+    Descriptor writer_at_last;
+    if (unread.wait_for(std::chrono::seconds{10}) != std::future_status::ready) {
+        writer_at_last = Descriptor::open(pipe, O_WRONLY | O_NONBLOCK);
+        ADD_FAILURE() << "the read waited for a writer";
+    }
+    EXPECT_EQ(unread.get(), std::nullopt);
+}
+
 // The suite writes them again and deletes them: the next save, the stamp of the date, the end of a
 // printout.
 TEST_F(Files, WhatTheSuiteMakesItCanWriteAgainUnderAnyUmask) {
