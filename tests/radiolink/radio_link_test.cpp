@@ -15,6 +15,18 @@ using namespace support;
 
 class Exchanges : public ScreenFixture {
 protected:
+    // An open link to a test radio on COM1.
+    struct Connection {
+        explicit Connection(Sandbox& sandbox) {
+            sandbox.configure("COM1", radio.device());
+            port.open_comm_port();
+        }
+
+        TestRadio radio;
+        CommPort port{platform::SerialPort::com1};
+        RadioLink link{port, LINK_FAMILY};
+    };
+
     LinkResult read_from(const TestRadio& radio, int family = LINK_FAMILY) {
         sandbox.configure("COM1", radio.device());
         CommPort port{platform::SerialPort::com1};
@@ -46,11 +58,8 @@ TEST_F(Exchanges, RunOnARawLineOf9600BaudWithoutFlowControlOrCarrier) {
 }
 
 TEST_F(Exchanges, VerificationFindsAWrongBitAnywhere) {
-    TestRadio radio;
-    sandbox.configure("COM1", radio.device());
-    CommPort port{platform::SerialPort::com1};
-    port.open_comm_port();
-    RadioLink link{port, LINK_FAMILY};
+    Connection connection{sandbox};
+    auto& [radio, port, link] = connection;
     std::iota(image.begin(), image.end(), 0);
     ASSERT_EQ(link.write_radio(image), LINK_DONE);
     EXPECT_TRUE(link.verify_radio(image));
@@ -64,11 +73,8 @@ TEST_F(Exchanges, VerificationFindsAWrongBitAnywhere) {
 
 // Here the last character of an answer to a probe is still waiting when the image is asked for.
 TEST_F(Exchanges, WhatCameBeforeAnImageIsNotTakenForIt) {
-    TestRadio radio;
-    sandbox.configure("COM1", radio.device());
-    CommPort port{platform::SerialPort::com1};
-    port.open_comm_port();
-    RadioLink link{port, LINK_FAMILY};
+    Connection connection{sandbox};
+    auto& [radio, port, link] = connection;
     std::iota(image.begin(), image.end(), 1);
     ASSERT_EQ(link.write_radio(image), LINK_DONE);
     ASSERT_TRUE(port.send_byte('U'));
