@@ -17,6 +17,7 @@ namespace {
 using model::append_mode_channels;
 using model::check_pool_room;
 using model::count_working_channels;
+using model::FncFunction;
 using model::insert_mode;
 using model::load_mode_channels;
 using model::ModeRecord;
@@ -190,7 +191,10 @@ private:
 
 }  // namespace
 
+// The editor offers no other primary FNC function than Siren, and gives it to every personality
+// that it opens, whatever the file or the radio held.
 void edit_personality(Editor& editor, const std::string& name, const ListRefresh& after_save) {
+    editor.personality.fnc_primary = FncFunction::siren;
     PersonalityScreen{editor}.run(name, after_save);
 }
 

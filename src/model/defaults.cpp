@@ -39,7 +39,6 @@ void init_new_personality(Personality& personality, const SettingsRecord& settin
     personality.option_flags2 = Flags<OptionFlag2>::with(scan_hang_time, wrap_ramps, keypad_select);
     personality.option_flags3 = Flags<OptionFlag3>::with(horn_ring_positive);
     personality.alert_tone = AlertTone::all;
-    // The editor offers no other. One read from a radio, or made elsewhere, keeps its own.
     personality.fnc_primary = FncFunction::siren;
     personality.cct_minutes = DEFAULT_CCT_MINUTES;
     personality.display_timeout = 3;

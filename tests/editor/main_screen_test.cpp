@@ -95,15 +95,17 @@ TEST_F(MainScreen, ChangeShowsAndSavesTheCountsThatItWorksOutOfAFile) {
     }
 }
 
-// The editor offers no other primary FNC function than Siren, but a radio may hold another.
-TEST_F(MainScreen, ChangeKeepsThePrimaryFncFunctionThatAFileHolds) {
+// The editor offers no other primary FNC function than Siren, whatever a radio gave the file.
+TEST_F(MainScreen, ChangeSavesThePrimaryFncFunctionAsSiren) {
     auto from_a_radio = personality_with_modes({1});
     from_a_radio.fnc_primary = FncFunction::status;
     put_file(car, bytes_of(from_a_radio));
-    terminal.type("<F2><F1><F7><F3>").expect("Primary: Status ").type("<F10><F10><F10>");
+    terminal.type("<F2><F1><F7><F3>").expect("Primary: Siren  ").type("<F10><F10><F10>");
     terminal.expect("File Name:  CAR ").type("<F1>y<F10>");
     run_main_screen(editor);
-    EXPECT_TRUE(same_record(record_in<Personality>(car), from_a_radio));
+    auto as_saved = from_a_radio;
+    as_saved.fnc_primary = FncFunction::siren;
+    EXPECT_TRUE(same_record(record_in<Personality>(car), as_saved));
 }
 
 // What a personality means is the image that the radio gets from it.

@@ -19,6 +19,13 @@ protected:
         edit_personality(editor, "CAR", [] {});
     }
 
+    // A writer that only keeps a copy of the personality that it is given.
+    fs::path keep_what_the_writer_gets() const {
+        const auto sent = sandbox.root / "sent";
+        sandbox.install_script("Q7WRITE", R"(cp "${0%/*}/${1#Z:\\}" )" + quoted(sent));
+        return sent;
+    }
+
     void fill_modes(int modes, std::size_t channels) {
         for (int i = 0; i < modes; ++i) add_mode(personality, "SET", frequency_set(channels));
     }
@@ -150,8 +157,7 @@ TEST_F(PersonalityScreen, EachNumberOfARowHasItsOwnCheck) {
 }
 
 TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesTheWriter) {
-    const auto sent = sandbox.root / "sent";
-    sandbox.install_script("Q7WRITE", R"(cp "${0%/*}/${1#Z:\\}" )" + quoted(sent));
+    const auto sent = keep_what_the_writer_gets();
     fill_modes(1, 1);
     terminal.type("<F4><Enter*2><Tab*2><Enter*2><Tab><Enter*2>");
     terminal.type("<F5>").dismiss("Mode # 1  is invalid, it must contain a valid Korvex Id.");
@@ -159,6 +165,15 @@ TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesT
     terminal.type("<Ctrl-X>16383<F5><F1>");
     edit();
     EXPECT_EQ(record_in<Personality>(sent).modes[0].korvex_id, 16383);
+}
+
+TEST_F(PersonalityScreen, ProgramsThePrimaryFncFunctionAsSiren) {
+    const auto sent = keep_what_the_writer_gets();
+    fill_modes(1, 1);
+    personality.fnc_primary = FncFunction::dtmf;
+    terminal.type("<F7><F3>").expect("Primary: Siren  ").type("<F10><F10><F5><F1>");
+    edit();
+    EXPECT_EQ(record_in<Personality>(sent).fnc_primary, FncFunction::siren);
 }
 
 TEST_F(PersonalityScreen, PagesReachOnlyAsFarAsTheFirstFreeSlot) {
