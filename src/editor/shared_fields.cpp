@@ -33,7 +33,8 @@ FieldValidator empty_or_within(const NumberRange& range) {
 
 FieldValidator displayable(std::string refusal) {
     return [refusal = std::move(refusal)](const FormField& field, Key) {
-        return is_displayable(field.buffer) ? text::accept() : text::refuse(refusal);
+        return field.holds_found_text() || is_displayable(field.buffer) ? text::accept()
+                                                                        : text::refuse(refusal);
     };
 }
 

@@ -24,7 +24,8 @@ model::Limits limits_for(ui::Key key);
 ui::FieldValidator within(const model::NumberRange& range);
 ui::FieldValidator empty_or_within(const model::NumberRange& range);
 
-// Refuses a text that the control unit cannot display.
+// Refuses a text that the control unit cannot display, once it differs from the one that the field
+// was given: a name from a file or a radio may hold any character that comes back as it went.
 ui::FieldValidator displayable(std::string refusal);
 
 // A mode's or a channel's name.

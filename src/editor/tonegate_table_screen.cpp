@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/option_screens.h"
 #include "editor/shared_fields.h"
 #include "model/counts.h"
@@ -27,11 +29,16 @@ using ui::run_form;
 using ui::text_field;
 using ui::toggle;
 
-// The tonegates of one entry as they are shown and typed. The entry takes them back only when
-// they have been changed: looking at the table sends what was sent before.
+// Leaving the field trims the blanks that pad an id from a radio, which show as nothing.
+std::string_view without_trailing_blanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The id and the tonegates of one entry as they are shown and typed. The entry takes them back
+// only when they have been changed: looking at the table sends what was sent before.
 class TonegateRow {
 public:
-    explicit TonegateRow(TonegateEntry& entry) : entry_{entry} {
+    explicit TonegateRow(TonegateEntry& entry) : entry_{entry}, id_{entry.tonegate_id} {
         tx_ = unpack_tonegate(entry.tx());
         rx_ = unpack_tonegate(entry.rx());
         accepted_tx_ = tx_;
@@ -56,7 +63,7 @@ public:
         };
         return {
             label({line, 4 + shift}, text::format("%2d", index + 1)),
-            text_field({line, 7 + shift}, entry_.tonegate_id)
+            text_field({line, 7 + shift}, id_)
                 .upper_case()
                 .trim()
                 .help("tonegat1.hlp")
@@ -76,8 +83,11 @@ public:
         };
     }
 
+    bool is_as_found() const { return has_id_as_found() && has_tonegates_as_found(); }
+
     void store() const {
-        if (is_as_found()) return;
+        if (!has_id_as_found()) entry_.tonegate_id = id_;
+        if (has_tonegates_as_found()) return;
         const auto [tx, rx] = pack_entry_tonegates(tx_.view(), rx_.view());
         entry_.set_tx(tx);
         entry_.set_rx(rx);
@@ -85,7 +95,12 @@ public:
     }
 
 private:
-    bool is_as_found() const {
+    bool has_id_as_found() const {
+        return without_trailing_blanks(id_.view()) ==
+               without_trailing_blanks(entry_.tonegate_id.view());
+    }
+
+    bool has_tonegates_as_found() const {
         return tx_.view() == unpack_tonegate(entry_.tx()) &&
                rx_.view() == unpack_tonegate(entry_.rx()) && ste_[tonegate_ste] == found_ste_;
     }
@@ -99,6 +114,7 @@ private:
     }
 
     TonegateEntry& entry_;
+    decltype(TonegateEntry::tonegate_id) id_;
     TonegateText tx_{};
     TonegateText rx_{};
     TonegateText accepted_tx_{};
@@ -128,6 +144,9 @@ void edit_tonegate_table(Personality& personality) {
 
     const OpenForm open{form};
     run_form(form);
+    // Only a change counts the entries again: a file or a radio may hold a count beyond the last
+    // entry with a tone, and the entries up to it are sent.
+    if (std::ranges::all_of(rows, &TonegateRow::is_as_found)) return;
     for (const auto& row : rows) row.store();
     count_tonegates(personality);
 }

@@ -32,7 +32,7 @@ bool is_sound_channel(const WorkingChannel& channel) {
            is_valid_tonegate_text(channel.rx_tonegate_text.view()) &&
            is_valid_signalling_tone(channel.tone1_hz) &&
            is_valid_signalling_tone(channel.tone2_hz) &&
-           is_displayable(channel.channel_name.view());
+           name_comes_back_as_sent(channel.channel_name.view());
 }
 
 // An empty field stores 0, and a 0 that an older file holds stands for a default.
@@ -92,7 +92,7 @@ bool has_mode_values_as_shown(const ModeRecord& mode) {
            selectors.p2_programming <= PriorityProgramming::selected_channel &&
            is_channel_number(mode.p1_channel) && is_channel_number(mode.p2_channel) &&
            is_channel_number(mode.home_channel) && is_zero_or_within(mode.korvex_id, KORVEX_IDS) &&
-           is_displayable(mode.mode_name.view()) &&
+           name_comes_back_as_sent(mode.mode_name.view()) &&
            (mode.channel_count == 0 || !mode.set_name.empty());
 }
 
@@ -103,7 +103,7 @@ bool has_channel_values_as_shown(const PoolChannel& channel, BandCode band) {
            is_valid_tonegate(channel.tx()) && is_valid_tonegate(channel.rx()) &&
            is_valid_signalling_tone(channel.tone1_hz) &&
            is_valid_signalling_tone(channel.tone2_hz) &&
-           is_displayable(channel.channel_name.view());
+           name_comes_back_as_sent(channel.channel_name.view());
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ bool holds_values_as_shown(const Personality& personality) {
     };
     const auto has_tonegates_as_shown = [](const TonegateEntry& entry) {
         return is_valid_tonegate(entry.tx()) && is_valid_tonegate(entry.rx()) &&
-               is_displayable(entry.tonegate_id.view());
+               name_comes_back_as_sent(entry.tonegate_id.view());
     };
     return has_options_as_shown(personality) &&
            all_of(personality.modes, has_mode_values_as_shown) &&

@@ -20,7 +20,8 @@ bool holds_values_as_shown(const Personality& personality);
 // the radio gets them.
 bool is_workable_personality(const Personality& personality);
 
-// Its names, tonegates and tones, too, are those that their fields take.
+// Its tonegates and tones, too, are those that their fields take, and its names come back from the
+// radio as they went.
 bool is_sound_frequency_set(const FrequencySetFile& set);
 
 // A mode holds its frequencies as codes, so for it the set's band must have one for each.

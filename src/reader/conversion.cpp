@@ -15,7 +15,7 @@ using image::Block;
 using image::BLOCK_CHAIN;
 using image::block_offset;
 using image::block_size;
-using image::is_radio_text;
+using image::goes_back_as_read;
 using image::RADIO_IMAGE_SIZE;
 using image::RadioImage;
 using image::Target;
@@ -51,12 +51,12 @@ bool has_counts_within_limits(const Personality& personality) {
            personality.tonegate_count <= MAX_TONEGATES && personality.mode_count <= MAX_MODES;
 }
 
-// Every byte of the names that are read, with the blanks that fill them up.
+// Every byte of the names that are read, with the blanks that fill them up, goes back as it came.
 bool has_names_as_sent(const RadioImage& image, const Personality& personality) {
     const auto holds_radio_text = [&](Block block) {
         const auto bytes =
             std::span{image}.subspan(block_offset(image, block), block_size(block, personality));
-        return std::ranges::all_of(bytes, is_radio_text);
+        return std::ranges::all_of(bytes, goes_back_as_read);
     };
     return holds_radio_text(Block::name_area) && holds_radio_text(Block::tonegate_ids);
 }

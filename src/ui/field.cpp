@@ -53,6 +53,12 @@ bool FormField::is_editable() const {
            holds_or_absent(show_condition) && holds_or_absent(edit_condition);
 }
 
+bool FormField::holds_found_text() const {
+    std::string trimmed = found_text;
+    if (trims) text::trim_trailing_blanks(trimmed);
+    return buffer == found_text || buffer == trimmed;
+}
+
 Attribute FormField::resting_attribute() const {
     if (!holds_or_absent(show_condition)) return HIDDEN;
     return mark_condition && mark_condition() ? YELLOW_ON_BROWN : attribute;
@@ -65,7 +71,9 @@ Attribute FormField::highlight_attribute() const {
 }
 
 void fill_field_buffer(FormField& field) {
-    if (field.read_value) field.buffer = field.read_value().substr(0, field.width);
+    if (!field.read_value) return;
+    field.buffer = field.read_value().substr(0, field.width);
+    field.found_text = field.buffer;
 }
 
 void store_field_value(const FormField& field) {

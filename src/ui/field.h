@@ -51,7 +51,8 @@ struct FormField {
     platform::Position position;
     std::size_t width;
     platform::Attribute attribute = YELLOW;
-    std::string buffer{};  // the text on the screen
+    std::string buffer{};      // the text on the screen
+    std::string found_text{};  // as the variable last filled the buffer
 
     std::function<std::string()> read_value{};
     std::function<void(const std::string&)> write_value{};
@@ -94,11 +95,15 @@ struct FormField {
     bool is_number() const { return kind == FieldKind::number || kind == FieldKind::decimal; }
     bool takes_typing() const { return kind == FieldKind::text || is_number(); }
 
+    // Whether the buffer holds the text that the variable gave it, but for blanks that a trim took.
+    bool holds_found_text() const;
+
     platform::Attribute resting_attribute() const;
     platform::Attribute highlight_attribute() const;
 };
 
-// From the variable into the buffer, cut to the field's width; and back.
+// From the variable into the buffer, cut to the field's width, which is then the text found; and
+// back.
 void fill_field_buffer(FormField& field);
 void store_field_value(const FormField& field);
 

@@ -210,9 +210,11 @@ TEST_F(OptionsScreen, TonegateTableStoresWhatTheScreenShows) {
     EXPECT_EQ(table[13].rx(), (Tonegate{23, true}));
 }
 
-// As some files hold them, and as a radio gives them.
+// As some files hold them, and as a radio gives them: ids padded with blanks, and a count that
+// takes in an entry without a tone. Once an entry differs, the count goes by the tones.
 TEST_F(OptionsScreen, PassingTheTonegateTableChangesNothingThatIsSent) {
     auto& table = personality.tonegate_table;
+    table[0].tonegate_id = "A  ";
     table[0].set_tx({1000});
     table[0].set_rx({0, true});  // STE is on in the radio, whatever its flag says
     table[1].set_tx({23, true});
@@ -221,11 +223,12 @@ TEST_F(OptionsScreen, PassingTheTonegateTableChangesNothingThatIsSent) {
     table[3].tonegate_flags[tonegate_ste] = true;
     table[4].set_tx({23, true});
     table[4].set_rx({23, true});  // STE on in the radio beside a digital Rx, though its flag is off
-    personality.tonegate_count = 5;
+    table[5].tonegate_id = "OFF";
+    personality.tonegate_count = 6;
     const auto found = personality.tonegate_table;
 
     terminal.type("<F2>")
-        .expect_at({11, 22}, "    100.0       Y")
+        .expect_at({11, 22}, "A   100.0       Y")
         .expect_at({11, 43}, "    023   100.0 N");
     terminal.expect_at({12, 22}, std::string(16, ' ') + "N")
         .expect_at({12, 43}, "    100.0       Y")
@@ -233,11 +236,13 @@ TEST_F(OptionsScreen, PassingTheTonegateTableChangesNothingThatIsSent) {
     terminal.type("<Enter*75><F10>");
     edit();
     EXPECT_TRUE(same_record(table, found));
+    EXPECT_EQ(personality.tonegate_count, 6);
 
-    terminal.type("<F2><Enter*3><Tab>").expect_at({11, 22}, "    100.0       N").type("<F10>");
+    terminal.type("<F2><Enter*3><Tab>").expect_at({11, 22}, "A   100.0       N").type("<F10>");
     edit();
     EXPECT_EQ(table[0].rx(), (Tonegate{0, false})) << "so that the radio has STE off";
     EXPECT_FALSE(table[0].tonegate_flags[tonegate_ste]);
+    EXPECT_EQ(personality.tonegate_count, 5);
 }
 
 TEST_F(OptionsScreen, ANewTxTonegateOfTheTableLeavesAnExistingRxAlone) {

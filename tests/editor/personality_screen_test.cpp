@@ -290,6 +290,37 @@ TEST_F(PersonalityScreen, DetailChecksTheWholeSet) {
     EXPECT_EQ(personality.channel_pool[0].rx_code, 8910);
 }
 
+// As a radio gives them, which the fields would not take typed. Each field passes on such a name
+// while it is as it came, and holds any other to what it takes.
+TEST_F(PersonalityScreen, ANameAsItCamePassesButOnceChangedMustBeOneThatTheFieldTakes) {
+    fill_modes(1, 1);
+    personality.modes[0].mode_name = "A<B     ";
+    personality.channel_pool[0].channel_name = "A<B     ";
+    personality.tonegate_table[0].tonegate_id = "A<B";
+    struct Place {
+        const char* what;
+        const char* there;
+        const char* refusal;
+        const char* back;
+    };
+    const Place places[] = {
+        {"mode name", "", "Invalid  name.", ""},
+        {"channel name", "<F1>", "Invalid  name.", "<F10>"},  // from the Freq Set field
+        {"tonegate id", "<F7><F2>", "Invalid  ID.", "<F10><F10>"},
+    };
+    for (const Place& place : places) {
+        const auto passed = [&] { EXPECT_FALSE(terminal.shows(place.refusal)) << place.what; };
+        terminal.type(place.there).type("<Enter>").then(passed);
+        terminal.type("<Left>C<Enter>").dismiss(place.refusal).type("A<Enter>").then(passed);
+        terminal.type("<Left><Ctrl-Right><Backspace><Enter>").dismiss(place.refusal);
+        terminal.type("<Ctrl-Right>B<Enter>").type(place.back);
+    }
+    edit();
+    EXPECT_EQ(personality.modes[0].mode_name.view(), "A<B");
+    EXPECT_EQ(personality.channel_pool[0].channel_name.view(), "A<B");
+    EXPECT_EQ(personality.tonegate_table[0].tonegate_id.view(), "A<B");
+}
+
 TEST_F(PersonalityScreen, FailedCheckOnSavingReturnsToTheModes) {
     terminal.type("<F8><F4>Unit 7<F10><F10><F1>")
         .dismiss("Valid personalities must have at least one mode.");

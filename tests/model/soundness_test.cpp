@@ -138,10 +138,11 @@ TEST(Soundness, ChannelCodesStandForFrequenciesThatASetHolds) {
     }
 }
 
-// Any other character would be shown as it is held, and reach the radio as another: "patrol" as
-// "0!42/,". Wherever the editor shows a name, it keeps a personality or a set from the editor and
-// the writer. The report still prints it.
-TEST(Soundness, NamesHoldOnlyTheCharactersOfTheDisplay) {
+// The radio gives a control character back as one of '@' to '_', and one of '`' to 0x7F as one of
+// ' ' to '?': "patrol" as "0!42/,". Wherever the editor shows a name, it keeps a personality or a
+// set with such a character from the editor and the writer; every other comes back as it went. The
+// report still prints it.
+TEST(Soundness, NamesHoldOnlyCharactersThatComeBackFromTheRadioAsTheyWent) {
     using Put = void (*)(Personality&, const std::string&);
     const std::pair<const char*, Put> personality_places[] = {
         {"mode name", [](Personality& p, const std::string& name) { p.modes[0].mode_name = name; }},
@@ -156,7 +157,7 @@ TEST(Soundness, NamesHoldOnlyTheCharactersOfTheDisplay) {
     for (int byte = 1; byte < 256; ++byte) {
         const char character = static_cast<char>(byte);
         const std::string name{'A', character};
-        const bool is_taken = DISPLAY_CHARACTERS.find(character) != std::string_view::npos;
+        const bool is_taken = byte >= 0x20 && (byte < 0x60 || byte >= 0x80);
         for (const auto& [place, put] : personality_places) {
             auto personality = sound;
             put(personality, name);

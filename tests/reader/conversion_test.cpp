@@ -265,13 +265,11 @@ TEST(ReadImage, EachValueMustBeOneThatItsScreenShows) {
     }
 }
 
-// The writer sends each character of the display as one byte: '@' to ']' as 0x00 to 0x1D, the
-// others as they are. Of any other byte, the radio shows something else, or the reader would make a
-// character that goes back as another byte: 0x70 as "p", which would go back as 0x30.
-TEST(ReadImage, NamesHoldOnlyTheBytesThatTheWriterSends) {
-    const auto is_sent = [](int byte) {
-        return byte <= 0x1D || (byte >= 0x20 && byte <= 0x3F && byte != 0x3C && byte != 0x3E);
-    };
+// The writer sends '@' to '_' as 0x00 to 0x1F, and every other character as it is. A byte from 0x40
+// to 0x7F the reader would take for a character that goes back as the byte 0x40 below: 0x70 as "p",
+// which would go back as 0x30. Every other byte goes back as it came.
+TEST(ReadImage, NamesHoldOnlyBytesThatGoBackAsTheyCame) {
+    const auto goes_back = [](int byte) { return byte < 0x40 || byte >= 0x80; };
     const auto with_tonegate = [] { return Radio{}.put(Block::option_block, 1, {1}); };
     for (int byte = 0; byte < 256; ++byte) {
         const std::pair<const char*, Radio> places[] = {
@@ -280,7 +278,7 @@ TEST(ReadImage, NamesHoldOnlyTheBytesThatTheWriterSends) {
             {"tonegate id", with_tonegate().put(Block::tonegate_ids, 2, {low_byte(byte)})},
         };
         for (const auto& [place, radio] : places) {
-            EXPECT_EQ(radio.is_valid(), is_sent(byte)) << place << ' ' << byte;
+            EXPECT_EQ(radio.is_valid(), goes_back(byte)) << place << ' ' << byte;
         }
     }
     // The bytes behind the names of the modes, the channels and the tonegates that are in use.

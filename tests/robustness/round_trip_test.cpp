@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,46 @@ TEST(Conversions, EveryNameThatTheFieldsTakeComesBackAsTyped) {
     }
     for (std::size_t n = 0; n < MAX_TONEGATES; ++n) {
         EXPECT_EQ(back->tonegate_table[n].tonegate_id.view(), padded(name(n, 3), 3)) << n;
+    }
+}
+
+// A radio made elsewhere may hold in its names any byte that goes back as it came: all but 0x40 to
+// 0x7F. Each of them, in every name, is cloned as it came; one that would go back as another is
+// still refused.
+TEST(Conversions, EveryNameByteThatGoesBackAsItCameIsClonedAsItCame) {
+    using image::Block;
+    std::vector<std::uint8_t> going_back;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte < 0x40 || byte >= 0x80) going_back.push_back(low_byte(byte));
+    }
+    auto personality = new_personality();
+    while (personality.mode_count < MAX_MODES) add_mode(personality, "SET", frequency_set(2));
+    personality.tonegate_count = MAX_TONEGATES;
+    const auto names_in = [&](auto& image, Block block) {
+        return std::span{image}.subspan(image::block_offset(image, block),
+                                        image::block_size(block, personality));
+    };
+    const Block blocks[] = {Block::name_area, Block::tonegate_ids};
+
+    // The 42 bytes of the tonegate ids take five radios to hold them all.
+    for (std::size_t first = 0; first < going_back.size(); first += 3 * MAX_TONEGATES) {
+        auto radio = writer::convert_personality_to_image(personality, RadioType::vortn).value();
+        for (const auto block : blocks) {
+            for (std::size_t next = first; auto& byte : names_in(radio, block)) {
+                byte = going_back[next++ % going_back.size()];
+            }
+        }
+        const auto read = reader::convert_image_to_personality(radio);
+        ASSERT_TRUE(read) << first;
+        const auto clone = writer::convert_personality_to_image(*read, RadioType::vortn);
+        ASSERT_TRUE(clone) << first;
+        for (const auto block : blocks) {
+            EXPECT_TRUE(std::ranges::equal(names_in(*clone, block), names_in(radio, block)))
+                << first;
+        }
+
+        names_in(radio, Block::name_area)[first] = 0x45;  // read as 'E', which goes back as 0x05
+        EXPECT_FALSE(reader::convert_image_to_personality(radio)) << first;
     }
 }
 
