@@ -55,15 +55,15 @@ BandListLayout layout_of(RadioType type) {
                         {label({8, 10}, "HB  -"), {{8, 18}, {9, 18}}},
                         {label({10, 10}, "UHF -"), {{10, 18}, {11, 18}, {12, 18}, {13, 18}}},
                     }};
-        default:
-            return {"MIRAL Vk",
-                    "wmirl.hlp",
-                    11,
-                    {
-                        {label({5, 10}, "HB  -"), {{5, 18}, {6, 18}}},
-                        {label({8, 10}, "UHF -"), {{8, 18}, {9, 18}, {10, 18}, {11, 18}, {12, 18}}},
-                    }};
+        case RadioType::miral_vk: break;
     }
+    return {"MIRAL Vk",
+            "wmirl.hlp",
+            11,
+            {
+                {label({5, 10}, "HB  -"), {{5, 18}, {6, 18}}},
+                {label({8, 10}, "UHF -"), {{8, 18}, {9, 18}, {10, 18}, {11, 18}, {12, 18}}},
+            }};
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ using ui::text_field;
 Limits limits_for(Key key) { return key == KEY_LEAVE_FIELD ? Limits::widened : Limits::normal; }
 
 FieldValidator within(const NumberRange& range) {
-    return in_range(range.low, range.high, range.refusal);
+    return in_range(range.low, range.high, range.refusal());
 }
 
 FieldValidator empty_or_within(const NumberRange& range) {
-    return empty_or_range(range.low, range.high, range.refusal);
+    return empty_or_range(range.low, range.high, range.refusal());
 }
 
 FieldValidator displayable(std::string refusal) {

@@ -84,8 +84,10 @@ int step_class_code(StepClass step, const Target& target) {
         case StepClass::khz_5: return 2;
         case StepClass::khz_6_25: return 3;
         case StepClass::khz_12_5: return is_miral_vk_uhf ? 0 : 1;
-        default: return control_step_or_cct(target).mask();
+        case StepClass::khz_5_or_6_25:
+        case StepClass::none: break;
     }
+    return control_step_or_cct(target).mask();
 }
 
 StepClass step_of_code(int code, const Target& target) {

@@ -80,8 +80,9 @@ double offset_mhz(Direction direction, const Target& target) {
     switch (target.radio_type) {
         case RadioType::vortn: return offsets.vortn;
         case RadioType::miral_vk: return offsets.miral_vk;
-        default: return offsets.miral_s;
+        case RadioType::miral_s: break;
     }
+    return offsets.miral_s;  // also for a type beyond the three, as a radio may report
 }
 
 int prescaler(const Target& target) { return tuning_of(target).prescaler; }

@@ -13,8 +13,9 @@ InvertedCodes inverted_codes(const Target& target) {
     switch (target.radio_type) {
         case RadioType::vortn: return InvertedCodes::both;
         case RadioType::miral_s: return band.miral_s_inverts;
-        default: return band.miral_vk_inverts;
+        case RadioType::miral_vk: break;
     }
+    return band.miral_vk_inverts;  // also for a type beyond the three, as a radio may report
 }
 
 }  // namespace

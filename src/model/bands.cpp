@@ -146,8 +146,11 @@ double get_channel_spacing(StepClass step_class) {
     switch (step_class) {
         case StepClass::khz_6_25: return 0.00625;
         case StepClass::khz_12_5: return 0.0125;
-        default: return 0.005;
+        case StepClass::khz_5:
+        case StepClass::khz_5_or_6_25:
+        case StepClass::none: break;
     }
+    return 0.005;
 }
 
 bool is_multiple_of(double value, double step) {

@@ -26,6 +26,7 @@ using image::Target;
 using image::TonegateOverrideBitmap;
 using image::unpack_channel_side;
 using model::CCT_MINUTES;
+using model::channel_reads_ste_flag;
 using model::channels_of;
 using model::CUSTOM_OPTION_1;
 using model::Direction;
@@ -51,14 +52,18 @@ bool decode_channel_record(const RadioChannelRecord& record, PoolChannel& channe
     const auto tx_tonegate = decode_tonegate(tx.tonegate, Direction::transmit, target);
     if (!rx_tonegate || !tx_tonegate) return false;
     // A receive tone in the custom table comes from there.
-    if (!is_rx_tone_in_custom_table(*rx_tonegate, personality.custom_options[CUSTOM_OPTION_1])) {
-        channel.set_rx(*rx_tonegate);
-    }
+    const bool custom_rx_tones = personality.custom_options[CUSTOM_OPTION_1];
+    if (!is_rx_tone_in_custom_table(*rx_tonegate, custom_rx_tones)) channel.set_rx(*rx_tonegate);
     channel.set_tx(*tx_tonegate);
-    // Where the radio reads the flag (channel_reads_ste_flag) the bit gives it back. Beside two
-    // digital codes it reads none, and the flag comes back clear.
-    const bool both_digital = rx.tonegate.digital && tx.tonegate.digital;
-    channel.channel_flags[ste_enabled] = !both_digital && !rx.ste_off_or_half_step;
+    // Where the radio reads the flag, the bit gives it back. Elsewhere the radio has STE on
+    // whatever the bit says; the flag comes back as the bit stands, but clear beside two digital
+    // codes.
+    const bool flag_of_bit = !rx.ste_off_or_half_step;
+    const bool both_digital = rx_tonegate->digital && tx_tonegate->digital;
+    channel.channel_flags[ste_enabled] =
+        channel_reads_ste_flag(*tx_tonegate, *rx_tonegate, custom_rx_tones)
+            ? flag_of_bit
+            : flag_of_bit && !both_digital;
 
     const StepClass step = step_of_code(rx.step_or_cct, target);
     const double rx_mhz = decode_synthesizer_words(rx.words, Direction::receive, step, target);

@@ -107,8 +107,9 @@ Verdict produce_printout(const PrintJob& job, const PrintChoices& choices,
     switch (choices.destination) {
         case Destination::printer: return print_to_printer(job, printer_of(choices.printer_number));
         case Destination::screen: return print_to_screen(job);
-        default: return print_to_file(job, choices.output_file, data_directory);
+        case Destination::file: break;
     }
+    return print_to_file(job, choices.output_file, data_directory);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ bool holds_or_absent(const Condition& condition) { return !condition || conditio
 FormField FormField::help(std::string file) && {
     return with(*this, &FormField::help_file, std::move(file));
 }
-FormField FormField::prompt(std::string_view literal) && {
-    return with(*this, &FormField::prompt_text, literal);
+FormField FormField::prompt(std::string_view words) && {
+    return with(*this, &FormField::prompt_text, std::string{words});
 }
 FormField FormField::color(Attribute color) && { return with(*this, &FormField::attribute, color); }
 FormField FormField::validator(FieldValidator check) && {

@@ -61,7 +61,7 @@ struct FormField {
     FieldValidator validate{};
 
     std::string help_file{};
-    std::string_view prompt_text{};
+    std::string prompt_text{};
     bool upper_cases = false;
     bool trims = false;
     bool checks_before_key = false;
@@ -70,8 +70,7 @@ struct FormField {
     Condition mark_condition{};
 
     FormField help(std::string file) &&;
-    // The text is not copied: a literal, or a constant that lasts as long as the program.
-    FormField prompt(std::string_view literal) &&;
+    FormField prompt(std::string_view words) &&;
     FormField color(platform::Attribute color) &&;
     FormField validator(FieldValidator check) &&;
     FormField upper_case() &&;

@@ -22,8 +22,9 @@ Prompt prompt_of(MessageKind kind) {
     switch (kind) {
         case MessageKind::stand_by: return {22, "Please Stand By."};
         case MessageKind::question: return {22, "Please enter choice."};
-        default: return {17, "Press enter to continue."};
+        case MessageKind::wait_for_key: break;
     }
+    return {17, "Press enter to continue."};
 }
 
 }  // namespace

@@ -116,6 +116,19 @@ TEST_F(OptionsScreen, EachNumberTakesItsRangeAndNoMoreIntoItsOwnPlaceOfTheFile) 
     }
 }
 
+TEST_F(OptionsScreen, EachPromptSpellsOutTheRangeOfItsField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Enter*7>", "Enter the display timeout. Range is 1 to 5 secs."},
+        {"<Enter*12>", "Enter in minutes.  Range 1 or 2."},
+        {"<F5><Enter*2>", "Acceptable 1 to 15."},
+    };
+    for (const auto& [way_in, prompt] : cases) {
+        terminal.type(way_in).expect(prompt);
+        if (std::string_view{way_in}.starts_with("<F")) terminal.type("<F10>");
+        edit();
+    }
+}
+
 TEST_F(OptionsScreen, NumbersGoInTheirStepsAndOnlySomeMayBeEmpty) {
     const std::tuple<std::string, const char*, const char*> cases[] = {
         {"<F4><Enter*5>", "1010", "Invalid, Must be in 20 Msecs increments."},

@@ -159,7 +159,8 @@ TEST_F(PersonalityScreen, EachNumberOfARowHasItsOwnCheck) {
 TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesTheWriter) {
     const auto sent = keep_what_the_writer_gets();
     fill_modes(1, 1);
-    terminal.type("<F4><Enter*2><Tab*2><Enter*2><Tab><Enter*2>");
+    terminal.type("<F4><Enter*2><Tab*2><Enter*2><Tab><Enter*2>")
+        .expect("Enter the Korvex ID.  Valid ID(s) range from 1 to 16383.");
     terminal.type("<F5>").dismiss("Mode # 1  is invalid, it must contain a valid Korvex Id.");
     terminal.type("70000<F5>").dismiss("Valid range for Korvex Id is 1 to 16383.");
     terminal.type("<Ctrl-X>16383<F5><F1>");

@@ -81,6 +81,38 @@ TEST(ReadImage, ChannelRecordsGiveFrequenciesAndTheTimeOut) {
     EXPECT_EQ(Radio{}.read().cct_minutes, 0);  // no channel has it on
 }
 
+// A clear bit gives STE on where the radio reads the flag, and where it does not, but beside two
+// digital codes. A set bit gives it off everywhere.
+TEST(ReadImage, AChannelsSteComesFromItsBitButBesideTwoDigitalCodes) {
+    enum Side { none, tone, digital };
+    const std::tuple<Side, Side, bool> cases[] = {
+        {none, none, true},    {none, tone, true},    {none, digital, true},
+        {tone, none, true},    {tone, tone, true},    {tone, digital, true},
+        {digital, none, true}, {digital, tone, true}, {digital, digital, false},
+    };
+    // 155 MHz both ways; 67.0 Hz is index 1 in group 7, and 0x31 is the code 047.
+    const auto read = [](Side tx, Side rx, bool custom_rx_tones, bool ste_off) {
+        Bytes record{0x0A, 0x27, 0x09, 0, 0x04, 0x2F, 0x81, 0};
+        if (rx == digital) record[0] |= 0x80;
+        if (rx != none) record[3] = rx == tone ? 0x71 : 0x31;
+        if (ste_off) record[2] |= 0x04;
+        if (tx == digital) record[4] |= 0x80;
+        if (tx != none) record[7] = tx == tone ? 0x71 : 0x31;
+        const auto personality = Radio{}
+                                     .put(Block::option_block, 7, {custom_rx_tones})
+                                     .put(Block::channel_records, 0, record)
+                                     .read();
+        return personality.channel_pool[0].channel_flags[ste_enabled];
+    };
+    for (const auto& [tx, rx, ste_with_bit_clear] : cases) {
+        for (const bool custom_rx_tones : {false, true}) {
+            SCOPED_TRACE(testing::Message{} << tx << rx << custom_rx_tones);
+            EXPECT_EQ(read(tx, rx, custom_rx_tones, false), ste_with_bit_clear);
+            EXPECT_FALSE(read(tx, rx, custom_rx_tones, true));
+        }
+    }
+}
+
 TEST(ReadImage, TheTonegateTableGivesTonesAndCodes) {
     const auto table = Radio{}
                            .put(Block::option_block, 1, {3})

@@ -89,6 +89,13 @@ TEST_F(FormLoop, AFormIsDrawnInItsColoursAndFramedWhileActive) {
     EXPECT_EQ(terminal.cell({5, 20}), (platform::Cell{'\xDA', 0x02}));
 }
 
+TEST_F(FormLoop, AFieldKeepsAPromptThatWasWorkedOutForIt) {
+    std::string name;
+    FormField field = text_field({1, 1}, 8, name).prompt(text::format("Type up to %d letters.", 8));
+    terminal.expect("Type up to 8 letters.").type("<Esc>");
+    open_and_run({.corners = AT_ORIGIN, .fields = {std::move(field)}});
+}
+
 TEST_F(FormLoop, ADialogStaysOpenWhileItsActionFails) {
     std::string name;
     const Form dialog{.corners = AT_ORIGIN, .fields = {text_field({1, 1}, 8, name)}};
