@@ -161,6 +161,21 @@ TEST_F(PersonalityScreen, KorvexIdTypedJustBeforeProgrammingIsCheckedAndReachesT
     EXPECT_EQ(record_in<Personality>(sent).modes[0].korvex_id, 16383);
 }
 
+// A file of another tool may hold it, and the writer sends such a file as it is; but the editor
+// saves and programs no personality with two buttons on one function.
+TEST_F(PersonalityScreen, SaveAndProgrmRefuseAFunctionOnTwoButtons) {
+    constexpr auto TWICE = "Error: Two buttons have been assigned the same function.";
+    const auto sent = sandbox.root / "sent";
+    sandbox.install_script("Q7WRITE", "touch " + quoted(sent));
+    fill_modes(1, 1);
+    personality.scan_keypad[1] = personality.scan_keypad[0];
+    terminal.type("<F5>").dismiss(TWICE);
+    terminal.type("<F10>").expect("File Name:  CAR ").type("<F1>").dismiss(TWICE);
+    edit();
+    EXPECT_FALSE(fs::exists(sent));
+    EXPECT_FALSE(fs::exists(sandbox.start / "CAR.740"));
+}
+
 TEST_F(PersonalityScreen, PagesReachOnlyAsFarAsTheFirstFreeSlot) {
     fill_modes(16, 1);
     terminal.type("<PgUp>").dismiss("Cannot page up.");
