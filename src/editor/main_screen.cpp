@@ -15,8 +15,8 @@ namespace editor {
 namespace {
 
 using model::init_new_personality;
-using model::is_workable_personality;
 using model::PERSONALITY_FILE_SIZE;
+using model::read_workable_personality;
 using model::upgrade_personality;
 using services::ListRefresh;
 using services::program_radio_from_file;
@@ -108,7 +108,7 @@ private:
         const TitleScope title{editor_.title_bar, {"Edit", "L1-B"}};
         const auto name = run_load_dialog(
             list_.selected_name(), editor_.personalities(), [this](const platform::Path& path) {
-                return platform::read_record(path, editor_.personality, is_workable_personality);
+                return read_workable_personality(path, editor_.personality);
             });
         if (!name) return;
         upgrade_personality(editor_.personality);

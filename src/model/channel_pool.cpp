@@ -45,6 +45,16 @@ void unpack_channel(WorkingChannel& channel, const PoolChannel& packed, BandCode
     channel.tone2_hz = packed.tone2_hz;
 }
 
+// A slot without a set owns no run, whatever an older file left in it.
+std::size_t owned_channels(const ModeRecord& mode) {
+    return mode.set_name.empty() ? 0 : mode.channel_count;
+}
+
+void forget_stale_run(ModeRecord& mode) {
+    mode.first_channel = 0;
+    mode.channel_count = 0;
+}
+
 bool find_frequency_set(FrequencySetFile& set, const Personality& personality,
                         std::string_view name, std::string_view pool_directory) {
     for (const auto& mode : modes_of(personality)) {
@@ -72,7 +82,7 @@ Verdict load_frequency_set_for_mode(FrequencySetFile& set, const Personality& pe
 // The editor never fills the pool's last entry.
 Verdict check_pool_room(const Personality& personality, const ModeRecord& mode,
                         std::size_t channels) {
-    if (end_of_used_pool(personality) - mode.channel_count + channels >= MAX_CHANNELS) {
+    if (end_of_used_pool(personality) - owned_channels(mode) + channels >= MAX_CHANNELS) {
         return refuse("Maximum channels allowed exceeded.");
     }
     return accept();
@@ -88,6 +98,7 @@ void load_mode_channels(FrequencySetFile& set, const Personality& personality,
 }
 
 void remove_mode_channels(Personality& personality, ModeRecord& mode) {
+    if (mode.set_name.empty()) return forget_stale_run(mode);
     const auto used = std::span{personality.channel_pool}.first(end_of_used_pool(personality));
     const auto moving = used.subspan(mode.run_begin());
     std::shift_left(moving.begin(), moving.end(), mode.channel_count);
@@ -95,7 +106,7 @@ void remove_mode_channels(Personality& personality, ModeRecord& mode) {
 
     for (auto& other : personality.modes) {
         if (other.first_channel <= mode.first_channel) continue;
-        // Only a mode without channels can point into the run that goes.
+        // Only a mode without channels, or a slot not in use, can point into the run that goes.
         other.first_channel =
             low_word(std::max<int>(other.first_channel - mode.channel_count, mode.first_channel));
     }
@@ -108,6 +119,10 @@ void remove_mode_channels(Personality& personality, ModeRecord& mode) {
 
 void append_mode_channels(Personality& personality, ModeRecord& mode, const FrequencySetFile& set,
                           std::string_view name) {
+    // The mode may be behind the last one in use, and then takes the slots before it into use.
+    for (auto& before : std::span{personality.modes.data(), &mode}) {
+        if (before.set_name.empty()) forget_stale_run(before);
+    }
     const auto begin = end_of_used_pool(personality);
     mode.first_channel = low_word(begin + 1);
     mode.channel_count = low_byte(std::min(count_working_channels(set), MAX_CHANNELS - begin));

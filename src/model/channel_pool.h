@@ -26,11 +26,13 @@ text::Verdict check_pool_room(const Personality& personality, const ModeRecord& 
 void load_mode_channels(FrequencySetFile& set, const Personality& personality,
                         const ModeRecord& mode);
 
-// Closes the gap that the mode's run leaves. The mode then has no set.
+// Closes the gap that the mode's run leaves. The mode then has no set. A slot that has none owns no
+// run: it only forgets the one that it names.
 void remove_mode_channels(Personality& personality, ModeRecord& mode);
 
 // Packs the set at the end of the pool, for a mode that has no channels. The caller has made sure
-// of the room; whatever happens, nothing is written beyond the pool.
+// of the room; whatever happens, nothing is written beyond the pool. Each slot without a set before
+// the mode forgets its run first, so that none comes into use.
 void append_mode_channels(Personality& personality, ModeRecord& mode, const FrequencySetFile& set,
                           std::string_view name);
 

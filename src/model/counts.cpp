@@ -13,19 +13,31 @@ constexpr int BUDGET_OVERHEAD = 56;
 
 constexpr int MAX_CHANNELS_OF_SMALL_MODE = 16;
 
+bool has_frequency_set(const ModeRecord& mode) { return !mode.set_name.empty(); }
+
+std::size_t count_through_last_tonegate(const Personality& personality) {
+    return count_through_last(personality.tonegate_table, [](const TonegateEntry& entry) {
+        return entry.tonegate_tx != 0 || entry.tonegate_rx != 0;
+    });
+}
+
 }  // namespace
+
+std::span<const ModeRecord> modes_in_use(const Personality& personality) {
+    return std::span{personality.modes}.first(
+        count_through_last(personality.modes, has_frequency_set));
+}
 
 std::size_t end_of_used_pool(const Personality& personality) {
     auto end = count_through_last(personality.channel_pool, [](const PoolChannel& channel) {
         return channel.tx_code != 0 || channel.rx_code != 0;
     });
-    for (const auto& mode : personality.modes) end = std::max(end, mode.run_end());
+    for (const auto& mode : modes_in_use(personality)) end = std::max(end, mode.run_end());
     return end;
 }
 
 void count_modes(Personality& personality) {
-    personality.mode_count = low_byte(count_through_last(
-        personality.modes, [](const ModeRecord& mode) { return !mode.set_name.empty(); }));
+    personality.mode_count = low_byte(modes_in_use(personality).size());
 }
 
 void count_pool_channels(Personality& personality) {
@@ -33,10 +45,7 @@ void count_pool_channels(Personality& personality) {
 }
 
 void count_tonegates(Personality& personality) {
-    personality.tonegate_count =
-        low_byte(count_through_last(personality.tonegate_table, [](const TonegateEntry& entry) {
-            return entry.tonegate_tx != 0 || entry.tonegate_rx != 0;
-        }));
+    personality.tonegate_count = low_byte(count_through_last_tonegate(personality));
 }
 
 void update_large_mode_flag(Personality& personality) {
@@ -48,7 +57,9 @@ void update_large_mode_flag(Personality& personality) {
 void work_out_counts(Personality& personality) {
     count_modes(personality);
     count_pool_channels(personality);
-    count_tonegates(personality);
+    // An entry behind the last tone may still be one, "OFF" with its flags, that the radio holds.
+    personality.tonegate_count =
+        std::max(personality.tonegate_count, low_byte(count_through_last_tonegate(personality)));
     update_large_mode_flag(personality);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/counts.h"
-
 namespace model {
 namespace {
 
@@ -119,7 +117,6 @@ std::uint16_t korvex_attack_delay_ms(const Personality& personality) {
 
 void upgrade_personality(Personality& personality) {
     fill_in_defaults(personality);
-    work_out_counts(personality);
     set_emergency_lengths(personality, emergency_lengths(personality));
 }
 

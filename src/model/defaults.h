@@ -53,7 +53,7 @@ void set_emergency_lengths(Personality& personality, EmergencyLengths lengths);
 std::uint16_t korvex_attack_delay_ms(const Personality& personality);
 
 // Brings a personality of an older version, from a radio or of another tool up to date, as the
-// editor needs it.
+// editor needs it. Its counts have been worked out as it entered.
 void upgrade_personality(Personality& personality);
 
 template <class Number>

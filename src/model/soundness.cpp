@@ -79,8 +79,7 @@ bool has_options_as_shown(const Personality& personality) {
            });
 }
 
-// A selector has two bits, but only three values. A mode is in use by its set alone, and the
-// screen shows one without a set as free: channels of its own would reach the radio unseen.
+// A selector has two bits, but only three values.
 bool has_mode_values_as_shown(const ModeRecord& mode) {
     const ModeSelectors selectors = mode.mode_selectors;
     const auto is_channel_number = [](std::uint8_t number) {
@@ -92,8 +91,7 @@ bool has_mode_values_as_shown(const ModeRecord& mode) {
            selectors.p2_programming <= PriorityProgramming::selected_channel &&
            is_channel_number(mode.p1_channel) && is_channel_number(mode.p2_channel) &&
            is_channel_number(mode.home_channel) && is_zero_or_within(mode.korvex_id, KORVEX_IDS) &&
-           name_comes_back_as_sent(mode.mode_name.view()) &&
-           (mode.channel_count == 0 || !mode.set_name.empty());
+           name_comes_back_as_sent(mode.mode_name.view());
 }
 
 // Its frequencies too, as a set holds them: the screen of a mode's channels stores them as one.
@@ -145,16 +143,31 @@ bool holds_values_as_shown(const Personality& personality) {
 
 bool is_workable_personality(const Personality& personality) {
     if (!is_sound_personality(personality) || !holds_values_as_shown(personality)) return false;
-    Personality counted = personality;
-    work_out_counts(counted);
     std::bitset<MAX_CHANNELS> owned;
-    for (const auto& mode : counted.modes) {
+    for (const auto& mode : modes_of(personality)) {
+        if (mode.channel_count > 0 && mode.set_name.empty()) return false;
         for (auto entry = mode.run_begin(); entry < mode.run_end(); ++entry) {
             if (owned[entry]) return false;
             owned.set(entry);
         }
     }
-    return owned.count() == counted.pool_channel_count;
+    return owned.count() == personality.pool_channel_count;
+}
+
+bool take_in_personality(Personality& personality) {
+    if (!is_sound_personality(personality)) return false;
+    work_out_counts(personality);
+    return is_workable_personality(personality);
+}
+
+platform::ReadStatus read_workable_personality(const platform::Path& path,
+                                               Personality& personality) {
+    Personality loaded{};
+    const auto status = platform::read_record(path, loaded);
+    if (status != platform::ReadStatus::done) return status;
+    if (!take_in_personality(loaded)) return platform::ReadStatus::damaged;
+    personality = loaded;
+    return status;
 }
 
 bool is_sound_frequency_set(const FrequencySetFile& set) {

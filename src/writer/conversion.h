@@ -9,9 +9,9 @@
 
 namespace writer {
 
-// The personality must be programmable, with its counts worked out, and fitted to the radio. A 0
-// that stands for a default is sent as that default. Nothing when the blocks would reach the
-// image's directory.
+// The personality must be taken in as a file is (model::take_in_personality), and fitted to the
+// radio. A 0 that stands for a default is sent as that default. Nothing when the blocks would reach
+// the image's directory.
 std::optional<image::RadioImage> convert_personality_to_image(model::Personality personality,
                                                               model::RadioType type);
 

@@ -1,6 +1,5 @@
 #include "writer/writer_program.h"
 
-#include "model/counts.h"
 #include "model/defaults.h"
 #include "model/soundness.h"
 #include "model/validation.h"
@@ -18,14 +17,12 @@ namespace writer {
 namespace {
 
 using image::RadioImage;
-using model::compute_bytes_free;
 using model::fill_in_dtmf_defaults;
-using model::is_workable_personality;
+using model::find_cut_emergency_length;
 using model::Personality;
 using model::RadioType;
 using model::size_exceeded;
-using model::validate_personality;
-using model::work_out_counts;
+using model::take_in_personality;
 using platform::Arguments;
 using platform::bytes_of;
 using platform::Centiseconds;
@@ -60,25 +57,19 @@ constexpr const char* WRONG_TYPE = "Incorrect file type.";
 // For a notice that would otherwise be gone within a millisecond.
 constexpr Centiseconds TIME_TO_READ{100};
 
-// As the editor has it before it saves or programs a personality: the counts worked out, and the
-// whole personality checked. So the radio gets from a file what it gets from the editor, and what
-// the editor refuses to send is not sent from the file either.
-Verdict check_as_the_editor_does(Personality& personality) {
-    work_out_counts(personality);
-    if (auto verdict = validate_personality(personality, compute_bytes_free(personality));
-        !verdict) {
-        return verdict;
-    }
-    return personality.option_flags3[size_exceeded] ? refuse(TOO_LARGE) : accept();
-}
-
 // A file that cannot be read, or has another length, leaves the personality zero. Every radio type
-// refuses its band code, so nothing can be sent from it.
+// refuses its band code, so nothing can be sent from it. The editor has checked a personality
+// before it saves or programs one; a file of another tool goes to the radio as it holds it, as long
+// as it fitted the radio when it was last checked, and the image can hold it.
 Verdict load_personality_file(const Path& path, Personality& as_loaded, Personality& personality) {
-    const auto status = read_record(path, as_loaded, is_workable_personality);
-    if (status == ReadStatus::damaged) return refuse(WRONG_TYPE);
+    const auto status = read_record(path, as_loaded);
+    if (status != ReadStatus::done) return accept();
     personality = as_loaded;
-    return status == ReadStatus::done ? check_as_the_editor_does(personality) : accept();
+    if (!take_in_personality(personality)) return refuse(WRONG_TYPE);
+    if (personality.option_flags3[size_exceeded]) return refuse(TOO_LARGE);
+    // From a file of an older version, which took such lengths.
+    if (const auto cut = find_cut_emergency_length(personality)) return cut->verdict;
+    return accept();
 }
 
 // A file that has been saved since it was loaded is left alone.

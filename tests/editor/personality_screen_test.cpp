@@ -177,6 +177,20 @@ TEST_F(PersonalityScreen, ProgramsThePrimaryFncFunctionAsSiren) {
     EXPECT_EQ(record_in<Personality>(sent).fnc_primary, FncFunction::siren);
 }
 
+// A file of another tool may hold it, and the writer sends such a file as it is; but the editor
+// saves and programs no personality with two buttons on one function.
+TEST_F(PersonalityScreen, SaveAndProgrmRefuseAFunctionOnTwoButtons) {
+    constexpr auto TWICE = "Error: Two buttons have been assigned the same function.";
+    const auto sent = keep_what_the_writer_gets();
+    fill_modes(1, 1);
+    personality.scan_keypad[1] = personality.scan_keypad[0];
+    terminal.type("<F5>").dismiss(TWICE);
+    terminal.type("<F10>").expect("File Name:  CAR ").type("<F1>").dismiss(TWICE);
+    edit();
+    EXPECT_FALSE(fs::exists(sent));
+    EXPECT_FALSE(fs::exists(sandbox.start / "CAR.740"));
+}
+
 TEST_F(PersonalityScreen, PagesReachOnlyAsFarAsTheFirstFreeSlot) {
     fill_modes(16, 1);
     terminal.type("<PgUp>").dismiss("Cannot page up.");

@@ -98,6 +98,46 @@ TEST(ChannelPool, LastChannelsWithoutAFrequencyStayTheirModes) {
     EXPECT_EQ(personality.pool_channel_count, 0);
 }
 
+// A file may leave a run in a slot behind the last mode with a set, even over a run in use. No
+// operation of the pool moves channels for it, and once a set goes into that slot or a later one,
+// no slot without a set before it names a run any more.
+TEST(ChannelPool, ARunLeftInASlotNotInUseNeverComesIntoUse) {
+    auto personality = personality_with_modes({2, 3});
+    auto& modes = personality.modes;
+    const auto stale = [&](std::size_t index) {
+        modes[index].first_channel = 2;  // into the first mode's run
+        modes[index].channel_count = 2;
+    };
+    stale(4);
+    stale(5);
+    stale(95);
+
+    ASSERT_TRUE(insert_mode(personality, 0));  // slot 95 falls off
+    remove_mode(personality, 0);
+    EXPECT_EQ(run_of(personality, modes[0]), "CH1 CH2 ");
+    EXPECT_EQ(std::tie(modes[4].first_channel, modes[4].channel_count), std::tuple(2, 2));
+
+    append_mode_channels(personality, modes[4], frequency_set(1), "FOURTH");
+    EXPECT_EQ(run_of(personality, modes[0]), "CH1 CH2 ");
+    EXPECT_EQ(run_of(personality, modes[1]), "CH1 CH2 CH3 ");
+    EXPECT_EQ(std::tie(modes[4].first_channel, modes[4].channel_count), std::tuple(6, 1));
+    EXPECT_EQ(std::tie(modes[5].first_channel, modes[5].channel_count), std::tuple(2, 2));
+    EXPECT_EQ(personality.pool_channel_count, 6);
+
+    append_mode_channels(personality, modes[7], frequency_set(1), "SEVENTH");
+    EXPECT_EQ(std::tie(modes[5].first_channel, modes[5].channel_count), std::tuple(0, 0));
+    EXPECT_EQ(std::tie(modes[7].first_channel, modes[7].channel_count), std::tuple(7, 1));
+    EXPECT_EQ(personality.pool_channel_count, 7);
+    EXPECT_TRUE(is_workable_personality(personality));
+
+    // Nor does such a run make room: the editor never fills the pool's last entry.
+    auto nearly_full = personality_with_channels(508);
+    nearly_full.modes[20].first_channel = 1;
+    nearly_full.modes[20].channel_count = 2;
+    EXPECT_TRUE(check_pool_room(nearly_full, nearly_full.modes[20], 3));
+    EXPECT_FALSE(check_pool_room(nearly_full, nearly_full.modes[20], 4));
+}
+
 TEST(ChannelPool, PackingNeverGoesBeyondThePool) {
     auto personality = personality_with_channels(510);
     EXPECT_EQ(add_mode(personality, "CUT", frequency_set(32)).channel_count, 2);

@@ -121,6 +121,21 @@ TEST(Counts, GoUpToTheLastSlotInUse) {
     EXPECT_EQ(personality.tonegate_count, 3);
 }
 
+// As a file or a radio enters: a count that is too low is raised, and one over entries without a
+// tone, such as a last entry "OFF", stands.
+TEST(Counts, WorkedOutKeepATonegateCountThatCoversTheLastTone) {
+    const std::tuple<std::uint8_t, std::size_t, int> cases[] = {
+        {3, 0, 3}, {1, 2, 3}, {2, 1, 2}, {0, 13, 14}};
+    for (const auto& [held, last_tone, expected] : cases) {
+        auto personality = personality_with_modes({1});
+        personality.tonegate_table[last_tone].set_rx({.value = 23, .digital = true});
+        personality.tonegate_table[2].tonegate_id = "OFF";
+        personality.tonegate_count = held;
+        work_out_counts(personality);
+        EXPECT_EQ(personality.tonegate_count, expected) << +held << ", " << last_tone;
+    }
+}
+
 TEST(BytesFree, FollowsTheCountsTheTonesAndCustomOption1) {
     struct Case {
         std::uint8_t modes;

@@ -204,20 +204,33 @@ TEST(Soundness, EveryChannelBelongsToOneRun) {
 }
 
 // The suite clears a mode's set name only with its channels, and a mode is in use by its set name
-// alone: channels without one would reach the radio while the screen shows no set, or come into use
-// unseen once a later mode has a set.
-TEST(Soundness, ChannelsBelongOnlyToAModeWithASet) {
-    const std::pair<const char*, std::size_t> places[] = {
-        {"within the mode count", 0},
-        {"beyond it", 2},
+// alone, up to the last one that has one: channels of a mode in use without a set would reach the
+// radio while the screen shows no set. A slot behind the last mode in use may still name the run of
+// an older file; the run is not in use, as long as it holds no frequency that would be counted.
+TEST(Soundness, ChannelsBelongOnlyToAModeInUseWithASet) {
+    const auto sound = personality_with_modes({2, 3, 1});  // entries 0 to 5
+    auto in_use_without_a_set = sound;
+    in_use_without_a_set.modes[0].set_name.clear();
+    auto stale_with_frequencies = sound;
+    stale_with_frequencies.modes[2].set_name.clear();
+    auto stale = stale_with_frequencies;
+    stale.channel_pool[5] = {};
+    auto stale_in_a_run = stale;
+    stale_in_a_run.modes[2].first_channel = 2;
+    const std::tuple<const char*, const Personality&, bool> cases[] = {
+        {"sets all through", sound, true},
+        {"a mode in use without a set", in_use_without_a_set, false},
+        {"a slot not in use over frequencies", stale_with_frequencies, false},
+        {"a slot not in use over empty entries", stale, true},
+        {"a slot not in use over a mode's run", stale_in_a_run, true},
     };
-    for (const auto& [where, index] : places) {
-        auto personality = personality_with_modes({2, 3, 1});
-        EXPECT_TRUE(is_workable_personality(personality)) << where;
-
-        personality.modes[index].set_name.clear();
-        EXPECT_FALSE(is_workable_personality(personality)) << where;
-        EXPECT_TRUE(is_sound_personality(personality)) << where;  // the report still prints it
+    for (const auto& [what, personality, is_taken] : cases) {
+        auto taken = personality;
+        EXPECT_EQ(take_in_personality(taken), is_taken) << what;
+        EXPECT_TRUE(is_sound_personality(personality)) << what;  // the report still prints it
+        if (!is_taken || &personality == &sound) continue;
+        EXPECT_EQ(std::tie(taken.mode_count, taken.pool_channel_count), std::tuple(2, 5)) << what;
+        EXPECT_TRUE(same_record(taken.modes, personality.modes)) << what;
     }
 }
 
@@ -267,8 +280,9 @@ TEST(Soundness, OddPersonalitySurvivesLoadAndSaveByteForByte) {
     for (const auto& personality : {odd, Personality{}}) {
         put_file(sandbox.start / "IN.740", platform::bytes_of(personality));
         auto loaded = new_personality();
-        ASSERT_EQ(platform::read_record("IN.740", loaded, is_workable_personality),
-                  platform::ReadStatus::done);
+        ASSERT_EQ(platform::read_record("IN.740", loaded), platform::ReadStatus::done);
+        auto taken_in = loaded;
+        EXPECT_TRUE(take_in_personality(taken_in));
         platform::replace_file("OUT.740", platform::bytes_of(loaded));
         EXPECT_TRUE(contents_of(sandbox.start / "OUT.740") == platform::bytes_of(personality));
     }

@@ -422,6 +422,17 @@ TEST(Report, PrintsTheCountsThatTheEditorWorksOut) {
     }
 }
 
+// A radio may hold entries without a tone behind the last one with a tone, such as "OFF" with STE.
+TEST(Report, PrintsEveryTonegateThatTheCountHolds) {
+    File file;
+    file.bytes(0x4806, {3})
+        .words(0x4810 + 4, {1148})
+        .text(0x4810 + 24, "OFF")
+        .bytes(0x4810 + 32, {1});
+    EXPECT_THAT(file.report(),
+                HasSubstr(lines({"      3   OFF                Yes", "", "   ** Radio Text **"})));
+}
+
 TEST(Report, ShowsAControlByteOfAnyTextAsAQuestionMark) {
     auto file = system_unit();
     file.text(mode(0), "\x1B[7mINV\a").text(mode(1) + 0x0D, "CO\tNTY").text(channel(1), "F\r");

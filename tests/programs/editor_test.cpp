@@ -16,6 +16,7 @@
 #include "support/terminal_program.h"
 #include "support/test_radio.h"
 #include "text/strings.h"
+#include "writer/conversion.h"
 
 namespace {
 
@@ -162,6 +163,38 @@ TEST_F(EditorProgram, ProgramsFromTheListAndStampsTheFile) {
     wait_for_whole_screen("CAR");
     leave("<F10>");
     EXPECT_FALSE(record_in<Personality>(sandbox.start / "car.740").last_programmed.empty());
+}
+
+// An older version left the run of a mode whose set was taken away in its slot. Behind the last
+// mode with a set it is not in use: the file keeps it, and the radio gets nothing of it.
+TEST_F(EditorProgram, ASlotNotInUseKeepsTheRunThatAFileLeftInIt) {
+    const auto in_use = personality_with_modes({2, 3});  // channels 1 to 5
+    auto file = in_use;
+    file.modes[5].first_channel = 17;
+    file.modes[5].channel_count = 2;
+    put_file(sandbox.start / "car.740", bytes_of(file));
+    const auto image = writer::convert_personality_to_image(in_use, RadioType::vortn).value();
+
+    start();
+    choose_com2();
+    // 8031 - 2 * 34 - 5 * 16.625 = 7879.875, less the 56 of the overhead.
+    program->type("<F2><F1>").wait_for("Bytes Free: 7823").type("<F5>");
+    confirm_programming();
+    wait_for_whole_screen("Control Unit Personality");
+    EXPECT_TRUE(same_bytes(radio.memory(), bytes_of(image)));
+    program->type("<F10>").wait_for("File Name:  CAR ").type("<F1>y");
+    wait_for_whole_screen("L0-A");
+    const auto saved = record_in<Personality>(sandbox.start / "car.740");
+    EXPECT_TRUE(same_record(saved, file));
+    EXPECT_EQ(saved.pool_channel_count, 5);
+
+    radio.set_memory(std::string(8192, '\xFF'));
+    program->type("<F5>");
+    confirm_programming();
+    wait_for_whole_screen("CAR");
+    leave("<F10>");
+    EXPECT_TRUE(same_bytes(radio.memory(), bytes_of(image)));
+    EXPECT_EQ(radio.commands(), "U G2 GB GA G9 U G2 GB GA G9");
 }
 
 TEST_F(EditorProgram, KeysPressedWhileTheWriterRunsNeverReachTheEditor) {

@@ -4,13 +4,16 @@
 
 #include <csignal>
 
+#include <functional>
 #include <numeric>
 
+#include "model/validation.h"
 #include "platform/files.h"
 #include "support/samples.h"
 #include "support/sandbox.h"
 #include "support/terminal_program.h"
 #include "support/test_radio.h"
+#include "writer/conversion.h"
 
 namespace {
 
@@ -50,6 +53,73 @@ TEST_F(TransferPrograms, ReaderBringsBackWhatTheWriterSent) {
     EXPECT_EQ(back.software_version, 200);
     EXPECT_EQ(back.mode_count, 2);
     EXPECT_EQ(back.pool_channel_count, 23);
+}
+
+// A radio made elsewhere, from a personality that this suite's editor need not save as it is.
+std::string radio_made_of(const std::function<void(model::Personality&)>& make) {
+    auto personality = personality_with_modes({2, 3});
+    make(personality);
+    return std::string{platform::bytes_of(
+        writer::convert_personality_to_image(personality, model::RadioType::vortn).value())};
+}
+
+struct RadioToClone {
+    const char* what;
+    std::string image;
+    std::string editor_refusal;  // what the editor's Save and Progrm say of it, if anything
+};
+
+// What the reader takes from a radio, the writer gives to another radio of its type as it came.
+// The editor checks only what it saves and programs itself.
+TEST_F(TransferPrograms, ARadioThatIsReadIsCloned) {
+    using namespace model;
+    const RadioToClone radios[] = {
+        {"P1 on a channel without Scan On", radio_made_of([](Personality& personality) {
+             personality.modes[0].p1_channel = 1;
+             personality.channel_pool[0].channel_flags[scan_member] = false;
+         }),
+         "Invalid P1 channel in mode 1, Must have Scan On."},
+        {"P1 and P2 both on a selected channel", radio_made_of([](Personality& personality) {
+             auto& selectors = personality.modes[1].mode_selectors;
+             selectors.p1_programming = selectors.p2_programming =
+                 PriorityProgramming::selected_channel;
+         }),
+         "Mode # 2  is invalid, P1 & P2 cannot both be selected."},
+        {"Korvex by switch without a QV* key", radio_made_of([](Personality& personality) {
+             personality.modes[0].mode_selectors.signalling = SignallingType::korvex;
+             personality.modes[0].korvex_id = 77;
+         }),
+         "Mode # 1  is invalid, keypad must contain a QV* key."},
+        {"two keys on one function", radio_made_of([](Personality& personality) {
+             personality.scan_keypad[1] = personality.scan_keypad[0];
+         }),
+         "Error: Two buttons have been assigned the same function."},
+        {"a last tonegate \"OFF\" without a tone", radio_made_of([](Personality& personality) {
+             personality.tonegate_table[0].set_tx({.value = 1148});
+             personality.tonegate_table[1].set_rx({.value = 23, .digital = true});
+             personality.tonegate_table[2].tonegate_id = "OFF";
+             personality.tonegate_count = 3;
+         }),
+         ""},
+    };
+    for (const auto& [what, image, editor_refusal] : radios) {
+        SCOPED_TRACE(what);
+        TestRadio source;
+        source.set_memory(image);
+        sandbox.configure("COM1", source.device());
+        TerminalProgram reader{sandbox.suite / "Q7READ", {"clone.740"}, sandbox.start};
+        EXPECT_EQ(reader.wait_for("Converting Data").wait_for_exit(), 1);
+        auto read = record_in<Personality>(sandbox.start / "clone.740");
+        EXPECT_EQ(validate_personality(read, 0).message, editor_refusal);
+
+        const TestRadio target;
+        sandbox.configure("COM1", target.device());
+        TerminalProgram writer{sandbox.suite / "Q7WRITE", {"clone.740"}, sandbox.start};
+        writer.wait_for("Control Head:").type("<F1>").wait_for("Write verified.");
+        EXPECT_EQ(writer.wait_for_exit(), 1);
+        EXPECT_TRUE(same_bytes(target.memory(), image));
+        fs::remove(sandbox.start / "clone.740");
+    }
 }
 
 // A radio that answers its probes late is read as it is, and what was read goes as it is into

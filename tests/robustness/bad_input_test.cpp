@@ -190,10 +190,9 @@ TEST_F(BadInput, DamagedPersonalities) {
 
         Personality personality{};
         const auto type = RADIO_TYPES[below(RADIO_TYPES.size())];
-        if (read_record(platform::Path{"CAR.740"}, personality, is_workable_personality) ==
+        if (read_workable_personality(platform::Path{"CAR.740"}, personality) ==
                 platform::ReadStatus::done &&
             writer::check_band_split(personality, type)) {
-            work_out_counts(personality);
             const auto image = writer::convert_personality_to_image(personality, type);
             ASSERT_TRUE(!image || reader::convert_image_to_personality(*image));
         }
@@ -284,12 +283,11 @@ TEST_F(BadInput, RandomKeys) {
                 const auto saved = record_in<Personality>(file);
                 ASSERT_TRUE(is_workable_personality(saved));
                 if (contents_of(file) == bytes_of(before_the_walk)) continue;
-                // The writer works it out and checks it again, and finds it as it was saved.
-                auto as_the_writer_has_it = saved;
-                work_out_counts(as_the_writer_has_it);
-                ASSERT_TRUE(validate_personality(as_the_writer_has_it,
-                                                 compute_bytes_free(as_the_writer_has_it)));
-                ASSERT_TRUE(same_record(as_the_writer_has_it, saved));
+                // The editor takes it in again as it was saved, and would save and program it.
+                auto taken_in = saved;
+                ASSERT_TRUE(take_in_personality(taken_in));
+                ASSERT_TRUE(validate_personality(taken_in, compute_bytes_free(taken_in)));
+                ASSERT_TRUE(same_record(taken_in, saved));
             }
         }
     }

@@ -349,8 +349,7 @@ TEST(Conversions, WhatNoScreenShowsIsCarriedAsItCame) {
         // Else "Incorrect file type."
         put_file(sandbox.start / "CAR.740", platform::bytes_of(personality));
         Personality loaded{};
-        ASSERT_EQ(platform::read_record("CAR.740", loaded, is_workable_personality),
-                  platform::ReadStatus::done);
+        ASSERT_EQ(read_workable_personality("CAR.740", loaded), platform::ReadStatus::done);
         EXPECT_TRUE(same_record(image_of(loaded), radio));
     };
     for (const auto& field : fields) {

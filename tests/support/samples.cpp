@@ -51,9 +51,8 @@ std::vector<SelfContradiction> files_that_contradict_themselves() {
     two_tonegates.tonegate_table[0].set_tx({.value = 1148});
     two_tonegates.tonegate_table[1].set_rx({.value = 23, .digital = true});
     two_tonegates.tonegate_count = 2;
-    auto one_tonegate = two_tonegates;
-    one_tonegate.tonegate_table[1] = {};
-    one_tonegate.tonegate_count = 1;
+    auto tone_then_off = two_tonegates;  // the second entry "OFF", with no tone
+    tone_then_off.tonegate_table[1] = {};
     auto large_mode = personality_with_modes({20});
     large_mode.option_flags1[large_mode_present] = true;
 
@@ -64,7 +63,8 @@ std::vector<SelfContradiction> files_that_contradict_themselves() {
         {"the large-mode flag without a large mode", {}, personality_with_modes({2}), 7907},
         {"a large mode without the flag", {}, large_mode, 7608},
         {"a tonegate beyond the count", {}, two_tonegates, 7897},
-        {"a count over an empty tonegate", {}, one_tonegate, 7902},
+        // Not lowered: the radio holds the entry.
+        {"a count over an entry without a tone", {}, tone_then_off, 7897},
     };
     for (auto& one_case : cases) one_case.file = one_case.as_the_editor_has_it;
     cases[0].file.mode_count = 1;
@@ -74,7 +74,6 @@ std::vector<SelfContradiction> files_that_contradict_themselves() {
     cases[2].file.option_flags1[large_mode_present] = true;
     cases[3].file.option_flags1[large_mode_present] = false;
     cases[4].file.tonegate_count = 1;
-    cases[5].file.tonegate_count = 3;
     return cases;
 }
 

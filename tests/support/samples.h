@@ -34,7 +34,8 @@ model::ModeRecord& add_mode(model::Personality& personality, std::string_view se
 model::Personality personality_with_modes(std::initializer_list<std::size_t> channel_counts);
 
 // A file of another tool whose counts or large-mode flag say otherwise than its slots, beside the
-// personality that the editor makes of it and the bytes free that the editor shows for both.
+// personality that the editor makes of it and the bytes free that the editor shows for both. The
+// last one's tonegate count says no less than its slots, and stands.
 struct SelfContradiction {
     const char* what;
     model::Personality file;

@@ -295,13 +295,14 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
         spoilt.emergency_tone2_ms = 1020;
         spoilt.emergency_tone_delay_ms = 1000;
     });
-    // What the editor refuses to save or to program.
-    terminal.dismiss("Error: Two buttons have been assigned the same function.");
-    run_on([](Personality& spoilt) { spoilt.scan_keypad[1] = spoilt.scan_keypad[0]; });
-    terminal.dismiss("Mode # 1  is invalid, P1 & P2 cannot both be selected.");
-    run_on([](Personality& spoilt) {
-        spoilt.modes[0].mode_selectors.p1_programming = PriorityProgramming::selected_channel;
-        spoilt.modes[0].mode_selectors.p2_programming = PriorityProgramming::selected_channel;
+    // Marked when it was last checked, however little it holds now.
+    terminal.dismiss("Personality size is too large.");
+    run_on([](Personality& spoilt) { spoilt.option_flags3[size_exceeded] = true; });
+    terminal.dismiss("Incorrect file type.");
+    run_on([](Personality& spoilt) {  // a slot not in use, with a run whose channels still hold
+        spoilt.modes[3].first_channel = 3;
+        spoilt.modes[3].channel_count = 1;
+        spoilt.channel_pool[2].rx_code = 1200;
     });
 
     put_file(file, "too short");
@@ -324,21 +325,13 @@ TEST_F(WriterProgram, SendsNothingFromAFileThatIsUnfit) {
     EXPECT_EQ(radio->commands(), "");
 }
 
-// As the editor's bytes free have it, whatever the file is marked.
-TEST_F(WriterProgram, SendsNothingThatTheRadioCannotHold) {
-    auto too_large = personality;
-    for (int mode = 0; mode < 15; ++mode) add_mode(too_large, "SET", frequency_set(32));
-    put_file(file, bytes_of(too_large));
-    terminal.dismiss("Personality size is too large.");
+TEST_F(WriterProgram, SendsNothingThatWouldOverrunTheImageThoughTheFileIsNotMarked) {
+    for (int mode = 0; mode < 15; ++mode) add_mode(personality, "SET", frequency_set(32));
+    put_file(file, bytes_of(personality));
+    terminal.type("<F1>").dismiss("Personality size is too large.");
     run();
     EXPECT_EQ(radio->commands(), "");
-    EXPECT_TRUE(same_bytes(contents_of(file), bytes_of(too_large)));
-
-    personality.option_flags3[size_exceeded] = true;
-    put_file(file, bytes_of(personality));
-    terminal.type("<F1>");
-    run();
-    EXPECT_EQ(radio->commands(), "U G2 GB GA G9");
+    EXPECT_TRUE(file_is_unchanged());
 }
 
 TEST_F(WriterProgram, SendsARawImageAsItStands) {
