@@ -6,7 +6,12 @@
 
 #include <functional>
 #include <numeric>
+#include <span>
+#include <vector>
 
+#include "image/radio_text.h"
+#include "model/counts.h"
+#include "model/radio_characters.h"
 #include "model/validation.h"
 #include "platform/files.h"
 #include "support/samples.h"
@@ -63,6 +68,43 @@ std::string radio_made_of(const std::function<void(model::Personality&)>& make) 
         writer::convert_personality_to_image(personality, model::RadioType::vortn).value())};
 }
 
+// A radio whose names, blanks that fill them up included, are sent as the bytes one after the
+// other, from the first again when they run out.
+image::RadioImage radio_with_names_of(const std::vector<std::uint8_t>& bytes) {
+    using namespace model;
+    auto personality = personality_with_modes({20, 3});
+    personality.tonegate_count = MAX_TONEGATES;
+    std::size_t next = 0;
+    const auto name_of = [&](std::size_t length) {
+        std::string name;
+        while (name.size() < length) name += character_of(bytes[next++ % bytes.size()]);
+        return name;
+    };
+    for (auto& mode : modes_of(personality)) mode.mode_name = name_of(sizeof(image::RadioName));
+    for (auto& channel :
+         std::span{personality.channel_pool}.first(personality.pool_channel_count)) {
+        channel.channel_name = name_of(sizeof(image::RadioName));
+    }
+    for (auto& entry : personality.tonegate_table)
+        entry.tonegate_id = name_of(sizeof(image::RadioTonegateId));
+    work_out_counts(personality);  // its mode of 20 channels is a large one
+    return writer::convert_personality_to_image(personality, RadioType::vortn).value();
+}
+
+std::string memory_of(const image::RadioImage& image) {
+    return std::string{platform::bytes_of(image)};
+}
+
+// The reader takes every byte of a name that the writer gives back as it came: all but 0x40 to
+// 0x7F, which it would read as the characters that they are and send 0x40 lower.
+std::vector<std::uint8_t> name_bytes_that_go_back() {
+    std::vector<std::uint8_t> bytes;
+    for (int byte = 0; byte < 0x100; ++byte) {
+        if (byte < 0x40 || byte >= 0x80) bytes.push_back(static_cast<std::uint8_t>(byte));
+    }
+    return bytes;
+}
+
 struct RadioToClone {
     const char* what;
     std::string image;
@@ -101,6 +143,10 @@ TEST_F(TransferPrograms, ARadioThatIsReadIsCloned) {
              personality.tonegate_count = 3;
          }),
          ""},
+        {"every name byte that goes back as it came",
+         memory_of(radio_with_names_of(name_bytes_that_go_back())), ""},
+        {"names of 0x1E, 0x1F, '<', '>', 0x80 and 0xFF",
+         memory_of(radio_with_names_of({0x1E, 0x1F, '<', '>', 0x80, 0xFF})), ""},
     };
     for (const auto& [what, image, editor_refusal] : radios) {
         SCOPED_TRACE(what);
@@ -120,6 +166,17 @@ TEST_F(TransferPrograms, ARadioThatIsReadIsCloned) {
         EXPECT_TRUE(same_bytes(target.memory(), image));
         fs::remove(sandbox.start / "clone.740");
     }
+
+    // One that would go back as another is still refused: 0x45 is read as 'E', which goes as 0x05.
+    auto unfit = radio_with_names_of(name_bytes_that_go_back());
+    unfit[image::block_offset(unfit, image::Block::name_area)] = 'E';
+    TestRadio source;
+    source.set_memory(memory_of(unfit));
+    sandbox.configure("COM1", source.device());
+    TerminalProgram reader{sandbox.suite / "Q7READ", {"clone.740"}, sandbox.start};
+    reader.wait_for("Radio data is not valid.").type("<Enter>");
+    EXPECT_EQ(reader.wait_for_exit(), 1);
+    EXPECT_FALSE(fs::exists(sandbox.start / "clone.740"));
 }
 
 // A radio that answers its probes late is read as it is, and what was read goes as it is into
