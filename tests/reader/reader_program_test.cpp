@@ -62,6 +62,15 @@ TEST_F(ReaderProgram, KeepsTheOldFileWhateverGoesWrong) {
     }
 }
 
+TEST_F(ReaderProgram, SaysThatItReadsTheRadioWhileItDoes) {
+    std::string shown;  // every message line
+    terminal.on_paint = [&] { shown += terminal.row(12); };
+    terminal.type("y").dismiss("Radio data is not valid.");  // it is erased
+    run(Fault::none);
+    EXPECT_THAT(shown, testing::ContainsRegex("handshake sequence.*Reading radio personality\\..*"
+                                              "Radio data is not valid"));
+}
+
 TEST_F(ReaderProgram, RawModeStoresAnyImageWholeOrSaysWhyNot) {
     terminal.dismiss("Could not open file");
     run(Fault::none, "/H", "C:\\" + std::string(60, 'D') + "\\CAR.740");

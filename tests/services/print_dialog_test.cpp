@@ -127,6 +127,17 @@ TEST_F(PrintDialog, ProposesTheBareNameWhenThePathDoesNotFitAndPutsItInTheDataDi
     EXPECT_EQ(contents_of(log), "C:\\NORTH123\\STATION1\\ENGINES1\\CAR.LST");
 }
 
+TEST_F(PrintDialog, ProposesTheWholePathWhileItFillsTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\NORTH123\\STATION1\\ENGIN1", "C:\\NORTH123\\STATION1\\ENGIN1\\CAR.LST"},  // 35
+        {"C:\\NORTH123\\STATION1\\ENGINE1", "CAR.LST "},                                // 36
+    };
+    for (const auto& [directory, proposed] : cases) {
+        terminal.type("<Tab><Tab>").expect_at({11, 23}, proposed).type("<F2>");
+        print(directory);
+    }
+}
+
 TEST(PrinterStatus, IsPutIntoWordsByItsFirstMatch) {
     const std::pair<std::uint8_t, const char*> cases[] = {
         {0x90, ""},
