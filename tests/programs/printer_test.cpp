@@ -1,7 +1,14 @@
 // The real Q7PRINT, as a shell starts it.
 #include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/descriptor.h"
 #include "platform/files.h"
@@ -15,6 +22,46 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// Starts Q7PRINT with the arguments in the start folder and sends it SIGTERM once it makes sure
+// of the draft that holds the whole report, before the draft can take the old file's place. Gives
+// how it ended, or nothing where the host lets no test follow a program's calls.
+std::optional<int> end_while_writing(const Sandbox& sandbox, std::vector<std::string> arguments) {
+    const auto program = (sandbox.suite / "Q7PRINT").string();
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        if (::chdir(sandbox.start.c_str()) == 0 &&
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+            ::execv(program.c_str(), argv.data());
+        }
+        std::_Exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);  // stopped at its start
+    if (!WIFSTOPPED(status)) return std::nullopt;
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    constexpr int AT_A_CALL = SIGTRAP | 0x80;  // as PTRACE_O_TRACESYSGOOD marks the stops at calls
+    int signal = 0;                            // that stopped it, passed on
+    while (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 &&
+           ::waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        signal = WSTOPSIG(status) == AT_A_CALL ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (signal == 0 && ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_fsync) {
+            ::kill(child, SIGTERM);  // it arrives as the call returns
+            ::ptrace(PTRACE_DETACH, child, nullptr, 0);
+            break;
+        }
+    }
+    ::waitpid(child, &status, 0);
+    return status;
+}
 
 struct PrinterProgram : testing::Test {
     PrinterProgram() {
@@ -125,6 +172,15 @@ TEST_F(PrinterProgram, FailedWriteEndsWith6AndKeepsTheOldReport) {
     ::close(ends[0]);
     const platform::Descriptor unread{ends[1]};
     EXPECT_EQ(shell("Q7PRINT car.740 >/dev/fd/" + std::to_string(unread.number())), 6);
+}
+
+TEST_F(PrinterProgram, EndedWhileItWritesLeavesNoDraftAndTheOldReport) {
+    put_file(sandbox.start / "car.txt", "old report");
+    const auto status = end_while_writing(sandbox, {"car.740", "car.txt"});
+    if (!status) GTEST_SKIP() << "the host lets no test follow a program";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740", "car.txt"));
+    EXPECT_EQ(contents_of(sandbox.start / "car.txt"), "old report");
 }
 
 TEST_F(PrinterProgram, NeedsNoHostConfButStopsAtOneItCannotUse) {
