@@ -99,7 +99,7 @@ TEST(ChannelPool, RemovalBlanksTheFreedEntriesButKeepsTheirLeftovers) {
     std::string freed(30, '\x5A');
     freed[0] = '\0';
     std::fill(freed.begin() + 0x0A, freed.begin() + 0x17, '\0');
-    for (const int entry : {2, 3, 4}) {
+    for (const std::size_t entry : {2U, 3U, 4U}) {
         EXPECT_TRUE(same_bytes(bytes_of(personality.channel_pool[entry]), freed)) << entry;
     }
     EXPECT_TRUE(same_bytes(bytes_of(personality.channel_pool[0]), std::string(30, '\x5A')));

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "support/samples.h"
 #include "support/sandbox.h"
+#include "text/strings.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::optional<int> end_while_writing(const Sandbox& sandbox, std::vector<std::st
     const auto program = (sandbox.suite / "Q7PRINT").string();
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -109,7 +111,8 @@ TEST_F(PrinterProgram, TakesHostPathsAsTheyStandAndDosPathsByTheDrives) {
         {R"(..\CAR.740)", R"(..\top)", sandbox.start / "TOP"},
     };
     for (const auto& [input, target, on_host] : cases) {
-        ASSERT_EQ(shell("Q7PRINT '" + input + "' '" + target + "'"), 0) << input;
+        ASSERT_EQ(shell(text::format("Q7PRINT '%s' '%s'", input.c_str(), target.c_str())), 0)
+            << input;
         EXPECT_THAT(contents_of(on_host), StartsWith("\r\n   Personality: " + input + "\r\n"));
     }
 }

@@ -36,7 +36,7 @@ ModemLines modem_lines_of(const std::filesystem::path& device) {
 }  // namespace support
 
 // The linker names these two.
-// NOLINTBEGIN(bugprone-reserved-identifier)
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
 extern "C" int __real_ioctl(int descriptor, unsigned long request, ...);
 
 extern "C" int __wrap_ioctl(int descriptor, unsigned long request, ...) {
@@ -49,4 +49,4 @@ extern "C" int __wrap_ioctl(int descriptor, unsigned long request, ...) {
     }
     return __real_ioctl(descriptor, request, argument);
 }
-// NOLINTEND(bugprone-reserved-identifier)
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)

@@ -41,7 +41,7 @@ protected:
         terminal.on_paint = [this] { shown += terminal.row(12); };
     }
 
-    void while_writing(std::function<void()> action) {
+    void while_writing(const std::function<void()>& action) {
         terminal.on_paint = [this, action] {
             shown += terminal.row(12);
             if (terminal.shows("Writing radio personality.")) action();
