@@ -35,6 +35,7 @@ std::optional<int> end_while_writing(const Sandbox& sandbox, std::vector<std::st
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
+    std::signal(SIGCHLD, SIG_DFL);  // so that the child is there to be waited for
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGTERM, SIG_DFL);
