@@ -50,12 +50,12 @@ std::optional<int> end_while_writing(const Sandbox& sandbox, std::vector<std::st
     if (!WIFSTOPPED(status)) return std::nullopt;
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     constexpr int AT_A_CALL = SIGTRAP | 0x80;  // as PTRACE_O_TRACESYSGOOD marks the stops at calls
-    int signal = 0;                            // that stopped it, passed on
-    while (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0 &&
+    int passed_on = 0;                         // the signal that stopped it, for it to take
+    while (::ptrace(PTRACE_SYSCALL, child, nullptr, passed_on) == 0 &&
            ::waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
-        signal = WSTOPSIG(status) == AT_A_CALL ? 0 : WSTOPSIG(status);
+        passed_on = WSTOPSIG(status) == AT_A_CALL ? 0 : WSTOPSIG(status);
         __ptrace_syscall_info call{};
-        if (signal == 0 && ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+        if (passed_on == 0 && ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
             call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_fsync) {
             ::kill(child, SIGTERM);  // it arrives as the call returns
             ::ptrace(PTRACE_DETACH, child, nullptr, 0);

@@ -42,7 +42,7 @@ extern "C" int __real_ioctl(int descriptor, unsigned long request, ...);
 extern "C" int __wrap_ioctl(int descriptor, unsigned long request, ...) {
     std::va_list arguments;
     va_start(arguments, request);
-    auto* argument = va_arg(arguments, int*);  // every request here takes a pointer
+    auto* argument = va_arg(arguments, int*);  // each request that the programs make takes one
     va_end(arguments);
     if ((request == TIOCMBIS || request == TIOCMBIC) && argument != nullptr) {
         support::record(descriptor, request, *argument);
