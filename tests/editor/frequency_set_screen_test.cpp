@@ -129,6 +129,28 @@ TEST_F(FrequencySetScreen, TheFourthPageIsTheLast) {
     edit(full_set());
 }
 
+TEST_F(FrequencySetScreen, AfterPgDnTheNextNameGoesWhereTheCursorShows) {
+    // From the middle of channel 3's name: refused, it starts that name again; turning the page,
+    // it starts channel 9's.
+    const std::tuple<std::size_t, const char*, platform::Position, std::size_t> cases[] = {
+        {7, "Cannot page down.", {12, 6}, 2},
+        {9, "", {10, 6}, 8},
+    };
+    for (const auto& [channels, refusal, start, named] : cases) {
+        terminal.type("<Down*2><Right*2><PgDn>");
+        if (*refusal != '\0') terminal.dismiss(refusal);
+        terminal.expect_cursor(start).type("NEW");
+        edit(frequency_set(channels));
+        auto expected = frequency_set(channels);
+        expected.working_channels[named].channel_name = "NEW";
+        for (std::size_t i = 0; i < expected.working_channels.size(); ++i) {
+            EXPECT_EQ(editor.working_set.working_channels[i].channel_name.view(),
+                      expected.working_channels[i].channel_name.view())
+                << channels << ' ' << i;
+        }
+    }
+}
+
 TEST_F(FrequencySetScreen, SteIsLockedOnBesideADigitalCode) {
     for (const char* keys : {"<Enter*3><Ctrl-X>023<Enter*2>", "<Enter*4><Ctrl-X>023<Enter>"}) {
         terminal.type("<Enter*5><Tab><Home>").expect_at({10, 45}, "Off");

@@ -3,6 +3,8 @@
 #include "editor/band_lists.h"
 #include "editor_fixture.h"
 
+#include <tuple>
+
 namespace editor {
 namespace {
 
@@ -48,6 +50,27 @@ TEST_F(SetupScreen, BandListRestartsAtTheChoiceLastRecorded) {
     EXPECT_EQ(settings.radio_type_bands[0].band_choice, 10);
     EXPECT_EQ(settings.radio_type_bands[0].band_code, 11);
     EXPECT_TRUE(settings.setup_flags.default_unit_system);
+}
+
+TEST_F(SetupScreen, TheBarOnABandListHasTheWidthOfItsItems) {
+    static constexpr int BAR = 0x60;  // black on brown, over the item being chosen
+    // The first item of each list, which the settings choose at first.
+    const std::tuple<const char*, platform::Position, int> lists[] = {
+        {"VORTN", {10, 49}, 10}, {"MIRAL S", {10, 57}, 11}, {"MIRAL Vk", {10, 57}, 11}};
+    for (const auto& list : lists) {
+        terminal.expect(std::get<0>(list)).type("<F1>").expect("Select the frequency band split.");
+        terminal.then([this, list] {
+            const auto& [name, start, width] = list;
+            EXPECT_NE(attribute_at({start.row, start.col - 1}), BAR) << name;
+            for (int i = 0; i < width; ++i) {
+                EXPECT_EQ(attribute_at({start.row, start.col + i}), BAR) << name;
+            }
+            EXPECT_NE(attribute_at({start.row, start.col + width}), BAR) << name;
+        });
+        terminal.type("<F1><F4>");
+    }
+    terminal.type("<F10>");
+    run_setup_screen(editor);
 }
 
 TEST_F(SetupScreen, FreqMakesNewSetsInTheBandOfTheListShown) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -59,6 +60,56 @@ TEST(TonegateTone, EveryStandardToneComesBackExactly) {
     for (const auto tone : STANDARD_TONES) {
         for (const auto direction : {transmit, receive}) {
             EXPECT_EQ(decode_tonegate_tone(encode_tonegate_tone(tone, direction), direction), tone);
+        }
+    }
+}
+
+// What the radio gives back for a tone, through its divider setting; 0 is no tone.
+std::uint16_t tone_back(std::uint16_t tone, Direction direction) {
+    const Target target{RadioType::vortn, 7};
+    const auto code = encode_tonegate({tone}, direction, target);
+    return decode_tonegate(code, direction, target).value().value;
+}
+
+// A tone of f Hz is 1e6 / 8 / f counts of the divider, which has a setting every 2.5 counts for
+// Tx and every 5 for Rx. A setting that a standard tone has gives that tone.
+TEST(TonegateTone, ComesBackAsItsSettingGivesIt) {
+    const std::tuple<std::uint16_t, Direction, std::uint16_t> cases[] = {
+        {628, transmit, 628},    // 1990.4 counts: 1990, 62.81 Hz
+        {629, transmit, 0},      // 1987.3 counts: index 0, which is no tone
+        {654, transmit, 0},      // 1911.3 counts: still index 0
+        {655, transmit, 655},    // 1908.4 counts: 1907.5, 65.53 Hz
+        {720, transmit, 720},    // 1736.1 counts: 1735, 72.05 Hz
+        {721, transmit, 722},    // 1733.7 counts: 1732.5, 72.15 Hz
+        {2108, transmit, 2107},  // 593.0 counts: 592.5, the setting of 210.7
+        {2114, transmit, 2107},  // 591.3 counts: the same, the farthest away of all
+        {515, receive, 515},     // 2427.2 counts: 2425, 51.55 Hz
+        {516, receive, 517},     // 2422.5 counts: 2420, 51.65 Hz
+        {628, receive, 628},     // 1990.4 counts: 1990
+        {629, receive, 0},       // 1987.3 counts: index 0
+        {655, receive, 0},       // 1908.4 counts: 1910, which is index 0 again
+        {656, receive, 656},     // 1905.5 counts: 1905, 65.62 Hz
+        {677, receive, 678},     // 1846.4 counts: 1845, 67.75 Hz
+        {2108, receive, 2107},   // 593.0 counts: 595, the setting of 210.7
+        {2093, receive, 2107},   // 597.2 counts: the same, the farthest away of all
+    };
+    for (const auto& [tone, direction, back] : cases) {
+        EXPECT_EQ(tone_back(tone, direction), back) << tone << ' ' << static_cast<int>(direction);
+    }
+
+    // Every tone that the fields take with Ctrl-E.
+    for (const auto& [direction, exact_up_to, none_up_to, farthest] :
+         {std::tuple{transmit, 720, 654, 7}, std::tuple{receive, 515, 655, 14}}) {
+        for (std::uint16_t tone = 500; tone <= 2550; ++tone) {
+            const int back = tone_back(tone, direction);
+            if (tone >= 629 && tone <= none_up_to) {
+                EXPECT_EQ(back, 0) << tone;
+                continue;
+            }
+            if (tone <= exact_up_to) {
+                EXPECT_EQ(back, tone);
+            }
+            EXPECT_LE(std::abs(back - tone), farthest) << tone;
         }
     }
 }

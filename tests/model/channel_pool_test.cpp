@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
+#include <span>
 
 #include "model/soundness.h"
 #include "platform/files.h"
@@ -82,6 +85,24 @@ TEST(ChannelPool, RemovalClosesTheGapAndRepackingMovesTheRunToTheEnd) {
     remove_mode_channels(personality, modes[0]);
     append_mode_channels(personality, modes[0], frequency_set(10), "SET1");
     EXPECT_THAT(first_channels(personality), ElementsAre(6, 0, 1));
+}
+
+TEST(ChannelPool, RemovalBlanksTheFreedEntriesButKeepsTheirLeftovers) {
+    auto personality = personality_with_modes({3, 2});
+    for (auto& channel : std::span{personality.channel_pool}.first(5)) {
+        std::memset(&channel, 0x5A, sizeof channel);
+    }
+    remove_mode_channels(personality, personality.modes[0]);
+
+    // Name byte 0, and all from the Tx code to the flags, 0x0A to 0x16; the other name bytes and
+    // the reserved ones as they were.
+    std::string freed(30, '\x5A');
+    freed[0] = '\0';
+    std::fill(freed.begin() + 0x0A, freed.begin() + 0x17, '\0');
+    for (const std::size_t entry : {2U, 3U, 4U}) {
+        EXPECT_TRUE(same_bytes(bytes_of(personality.channel_pool[entry]), freed)) << entry;
+    }
+    EXPECT_TRUE(same_bytes(bytes_of(personality.channel_pool[0]), std::string(30, '\x5A')));
 }
 
 TEST(ChannelPool, LastChannelsWithoutAFrequencyStayTheirModes) {

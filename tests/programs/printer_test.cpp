@@ -1,12 +1,20 @@
 // The real Q7PRINT, as a shell starts it.
 #include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/descriptor.h"
 #include "platform/files.h"
 #include "support/samples.h"
 #include "support/sandbox.h"
+#include "text/strings.h"
 
 namespace {
 
@@ -15,6 +23,48 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// Starts Q7PRINT with the arguments in the start folder and sends it SIGTERM once it makes sure
+// of the draft that holds the whole report, before the draft can take the old file's place. Gives
+// how it ended, or nothing where the host lets no test follow a program's calls.
+std::optional<int> end_while_writing(const Sandbox& sandbox, std::vector<std::string> arguments) {
+    const auto program = (sandbox.suite / "Q7PRINT").string();
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::signal(SIGCHLD, SIG_DFL);  // so that the child is there to be waited for
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        if (::chdir(sandbox.start.c_str()) == 0 &&
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+            ::execv(program.c_str(), argv.data());
+        }
+        std::_Exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);  // stopped at its start
+    if (!WIFSTOPPED(status)) return std::nullopt;
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    constexpr int AT_A_CALL = SIGTRAP | 0x80;  // as PTRACE_O_TRACESYSGOOD marks the stops at calls
+    int passed_on = 0;                         // the signal that stopped it, for it to take
+    while (::ptrace(PTRACE_SYSCALL, child, nullptr, passed_on) == 0 &&
+           ::waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        passed_on = WSTOPSIG(status) == AT_A_CALL ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (passed_on == 0 && ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_fsync) {
+            ::kill(child, SIGTERM);  // it arrives as the call returns
+            ::ptrace(PTRACE_DETACH, child, nullptr, 0);
+            break;
+        }
+    }
+    ::waitpid(child, &status, 0);
+    return status;
+}
 
 struct PrinterProgram : testing::Test {
     PrinterProgram() {
@@ -62,7 +112,8 @@ TEST_F(PrinterProgram, TakesHostPathsAsTheyStandAndDosPathsByTheDrives) {
         {R"(..\CAR.740)", R"(..\top)", sandbox.start / "TOP"},
     };
     for (const auto& [input, target, on_host] : cases) {
-        ASSERT_EQ(shell("Q7PRINT '" + input + "' '" + target + "'"), 0) << input;
+        ASSERT_EQ(shell(text::format("Q7PRINT '%s' '%s'", input.c_str(), target.c_str())), 0)
+            << input;
         EXPECT_THAT(contents_of(on_host), StartsWith("\r\n   Personality: " + input + "\r\n"));
     }
 }
@@ -125,6 +176,15 @@ TEST_F(PrinterProgram, FailedWriteEndsWith6AndKeepsTheOldReport) {
     ::close(ends[0]);
     const platform::Descriptor unread{ends[1]};
     EXPECT_EQ(shell("Q7PRINT car.740 >/dev/fd/" + std::to_string(unread.number())), 6);
+}
+
+TEST_F(PrinterProgram, EndedWhileItWritesLeavesNoDraftAndTheOldReport) {
+    put_file(sandbox.start / "car.txt", "old report");
+    const auto status = end_while_writing(sandbox, {"car.740", "car.txt"});
+    if (!status) GTEST_SKIP() << "the host lets no test follow a program";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+    EXPECT_THAT(names_in(sandbox.start), ElementsAre("car.740", "car.txt"));
+    EXPECT_EQ(contents_of(sandbox.start / "car.txt"), "old report");
 }
 
 TEST_F(PrinterProgram, NeedsNoHostConfButStopsAtOneItCannotUse) {

@@ -5,6 +5,7 @@
 #include <termios.h>
 
 #include "platform/descriptor.h"
+#include "support/modem_lines.h"
 #include "support/screen_fixture.h"
 #include "support/test_radio.h"
 
@@ -30,6 +31,7 @@ TEST_F(Driver, TakesThePortAndItsOwnInterruptAndPutsAllBack) {
     const auto used = radio.line_settings();
     EXPECT_EQ(::cfgetospeed(&used), speed_t{B19200});
     EXPECT_EQ(in(0x2FC), 0x0F);
+    EXPECT_EQ(modem_lines_of(radio.device()), (ModemLines{.dtr = true, .rts = true}));
     EXPECT_EQ(in(0x21) & 0x18, 0x10);
     EXPECT_NE(::flock(observer.number(), LOCK_EX | LOCK_NB), 0);
 

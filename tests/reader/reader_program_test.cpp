@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <optional>
 
+#include "platform/fatal_signals.h"
 #include "support/memory_terminal.h"
 #include "support/sandbox.h"
 #include "support/test_radio.h"
@@ -59,6 +61,48 @@ TEST_F(ReaderProgram, KeepsTheOldFileWhateverGoesWrong) {
         terminal.type("y").dismiss(message);
         EXPECT_EQ(run(fault, option), commands);
         EXPECT_EQ(contents_of(file), "old");
+    }
+}
+
+TEST_F(ReaderProgram, SaysThatItReadsTheRadioWhileItDoes) {
+    std::string shown;  // every message line
+    terminal.on_paint = [&] { shown += terminal.row(12); };
+    terminal.type("y").dismiss("Radio data is not valid.");  // it is erased
+    run(Fault::none);
+    EXPECT_THAT(shown, testing::ContainsRegex("handshake sequence.*Reading radio personality\\..*"
+                                              "Radio data is not valid"));
+}
+
+// Once the radio has been let go, a signal ends the reader as though it had ended by itself, but
+// only when the file is saved.
+TEST_F(ReaderProgram, ASignalAfterTheReadEndsItAsDoneOnlyOnceTheFileIsSaved) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // no earlier read has counted
+    struct Case {
+        const char* option;
+        bool disk_is_full;
+        const char* refusal;
+        bool is_done;
+    };
+    const Case cases[] = {
+        {"/H", false, "", true},
+        {"/H", true, "Could not save file - disk full", false},
+        {"", false, "Radio data is not valid.", false},  // it is erased
+    };
+    for (const Case& read : cases) {
+        const auto read_and_end = [&] {
+            std::signal(SIGTERM, SIG_DFL);
+            platform::catch_fatal_signals();
+            disk_is_full = read.disk_is_full;
+            terminal.type("y");
+            if (*read.refusal != '\0') terminal.dismiss(read.refusal);
+            run(Fault::none, read.option);
+            std::raise(SIGTERM);
+        };
+        if (read.is_done) {
+            EXPECT_EXIT(read_and_end(), testing::ExitedWithCode(1), "") << read.refusal;
+        } else {
+            EXPECT_EXIT(read_and_end(), testing::KilledBySignal(SIGTERM), "") << read.refusal;
+        }
     }
 }
 

@@ -357,6 +357,64 @@ TEST(Conversions, WhatNoScreenShowsIsCarriedAsItCame) {
     }
 }
 
+// With custom option 1 a channel's receive tone goes to the radio as it is, not as the setting of
+// the tonegate divider; the tonegate table's never does.
+TEST(Conversions, CustomOption1BringsBackAChannelsReceiveToneExactly) {
+    for (const bool custom_rx_tones : {false, true}) {
+        auto personality = new_personality();
+        personality.custom_options[CUSTOM_OPTION_1] = custom_rx_tones;
+        auto& mode = add_mode(personality, "SET", frequency_set(1));
+        channels_of(personality, mode)[0].set_rx({677});
+        personality.tonegate_count = 1;
+        personality.tonegate_table[0].tonegate_id = "T1 ";
+        personality.tonegate_table[0].set_rx({677});
+        const auto image = writer::convert_personality_to_image(personality, RadioType::vortn);
+        const auto back = reader::convert_image_to_personality(image.value()).value();
+        EXPECT_EQ(back.channel_pool[0].rx_tonegate, custom_rx_tones ? 677 : 678);
+        EXPECT_EQ(back.tonegate_table[0].tonegate_rx, 678);
+    }
+}
+
+// A radio value that has two encodings is read as what it means, and goes back in the writer's.
+TEST(Conversions, AValueWithTwoEncodingsGoesBackInTheWritersOwn) {
+    using image::Block;
+    struct Case {
+        const char* what;
+        ImagePlace in_radio;
+        std::uint8_t held;
+        std::uint8_t sent;
+        std::function<bool(const Personality&)> is_read_as;
+    };
+    const Case cases[] = {
+        // Two function bits, Wail's and Yelp's, are Light only; outputs 1 and 3 stay.
+        {"Wail's siren byte",
+         {Block::key_lights, 43, 0xFF},
+         0xC5,
+         0x05,
+         [](const Personality& read) {
+             const auto& wail = read.siren_lights[0];
+             return wail.siren_function == SirenFunction::lights_only && wail.outputs_1_3.bits == 5;
+         }},
+        {"DS Timeout",
+         {Block::option_block, 3, 0xFF},
+         0x07,
+         0x06,
+         [](const Personality& read) { return read.display_timeout == 3; }},
+    };
+    const auto image_of = [](const Personality& personality) {
+        return writer::convert_personality_to_image(personality, RadioType::vortn).value();
+    };
+    for (const auto& [what, in_radio, held, sent, is_read_as] : cases) {
+        auto radio = image_of(surviving_personality(7));
+        const std::size_t place = image::block_offset(radio, in_radio.block) + in_radio.place;
+        radio[place] = held;
+        const auto read = reader::convert_image_to_personality(radio);
+        ASSERT_TRUE(read) << what;
+        EXPECT_TRUE(is_read_as(*read)) << what;
+        EXPECT_EQ(image_of(*read)[place], sent) << what;
+    }
+}
+
 // Each character that the name fields take, in names of every length, goes to the radio and comes
 // back as it was typed, with the blanks that fill it up; an empty name as the writer's own.
 TEST(Conversions, EveryNameThatTheFieldsTakeComesBackAsTyped) {

@@ -123,8 +123,19 @@ TEST_F(PrintDialog, ProposesTheBareNameWhenThePathDoesNotFitAndPutsItInTheDataDi
     put_file(sandbox.start / "NORTH123/STATION1/ENGINES1/CAR.LST", "");
     terminal.type("<Tab><Tab>").expect_at({11, 23}, "CAR.LST ").type("<F1>");
     terminal.expect("The file already exists!...Overwrite?! (Y/N)").type("y");
-    print("C:\\NORTH123\\STATION1\\ENGINES1");
+    print(R"(C:\NORTH123\STATION1\ENGINES1)");
     EXPECT_EQ(contents_of(log), "C:\\NORTH123\\STATION1\\ENGINES1\\CAR.LST");
+}
+
+TEST_F(PrintDialog, ProposesTheWholePathWhileItFillsTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(C:\NORTH123\STATION1\ENGIN1)", R"(C:\NORTH123\STATION1\ENGIN1\CAR.LST)"},  // 35
+        {R"(C:\NORTH123\STATION1\ENGINE1)", "CAR.LST "},                               // 36
+    };
+    for (const auto& [directory, proposed] : cases) {
+        terminal.type("<Tab><Tab>").expect_at({11, 23}, proposed).type("<F2>");
+        print(directory);
+    }
 }
 
 TEST(PrinterStatus, IsPutIntoWordsByItsFirstMatch) {

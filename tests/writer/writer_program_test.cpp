@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <ctime>
 #include <iomanip>
 #include <optional>
 #include <sstream>
 
 #include "model/settings.h"
+#include "platform/fatal_signals.h"
 #include "platform/files.h"
 #include "support/memory_terminal.h"
 #include "support/samples.h"
@@ -39,7 +41,7 @@ protected:
         terminal.on_paint = [this] { shown += terminal.row(12); };
     }
 
-    void while_writing(std::function<void()> action) {
+    void while_writing(const std::function<void()>& action) {
         terminal.on_paint = [this, action] {
             shown += terminal.row(12);
             if (terminal.shows("Writing radio personality.")) action();
@@ -153,6 +155,39 @@ TEST_F(WriterProgram, LeavesAFileAloneThatHasChangedSinceItWasLoaded) {
             EXPECT_FALSE(fs::exists(file)) << change;
         }
         EXPECT_TRUE(same_bytes(contents_of(other), bytes_of(newer))) << change;
+    }
+}
+
+// Once the radio has been let go, a signal ends the writer as though it had ended by itself, but
+// only after a verified write: the date stamp does not count.
+TEST_F(WriterProgram, ASignalAfterTheWriteEndsItAsDoneOnlyOnceTheWriteIsVerified) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // no earlier write has counted
+    struct Case {
+        Fault fault;
+        bool stamp_fails;
+        bool is_done;
+    };
+    const Case cases[] = {
+        {Fault::none, false, true},
+        {Fault::none, true, true},
+        {Fault::one_bit_changed, false, false},  // stamped all the same
+    };
+    for (const Case& write : cases) {
+        const auto write_and_end = [&] {
+            std::signal(SIGTERM, SIG_DFL);
+            platform::catch_fatal_signals();
+            connect({.fault = write.fault});
+            if (write.stamp_fails) while_writing([&] { fs::remove(file); });
+            terminal.expect("Control Head:").type("<F1>");
+            if (!write.is_done) terminal.dismiss("Error in verify.");
+            run();
+            std::raise(SIGTERM);
+        };
+        if (write.is_done) {
+            EXPECT_EXIT(write_and_end(), testing::ExitedWithCode(1), "") << write.stamp_fails;
+        } else {
+            EXPECT_EXIT(write_and_end(), testing::KilledBySignal(SIGTERM), "");
+        }
     }
 }
 
