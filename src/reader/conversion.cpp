@@ -42,8 +42,20 @@ bool is_read(Block block, const RadioImage& image, const Personality& personalit
         case Block::signalling_tones:
         case Block::korvex_bitmaps: return block_offset(image, block) != 0;
         case Block::checksum: return false;
-        default: return true;
+        case Block::setup_block:
+        case Block::name_area:
+        case Block::tonegate_rx_codes:
+        case Block::tonegate_ids:
+        case Block::mode_options:
+        case Block::mode_signalling:
+        case Block::option_block:
+        case Block::mode_counts:
+        case Block::channel_records:
+        case Block::tonegate_tx_codes:
+        case Block::override_bitmap:
+        case Block::key_lights: break;
     }
+    return true;
 }
 
 bool has_counts_within_limits(const Personality& personality) {

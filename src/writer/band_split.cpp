@@ -64,12 +64,12 @@ BandRules rules_of(RadioType type) {
                                      {15, 16},
                                      {18, 19, in_range}},
                     .refusal = "Band split invalid for NB MIRAL"};
-        default:
-            return {.accepted = {6, 7, 9, 11, 12, 13, 14},
-                    .notice_when_accepted = "",
-                    .replacements = {{8, 7}},
-                    .refusal = "Band split invalid for WB MIRAL"};
+        case RadioType::miral_vk: break;
     }
+    return {.accepted = {6, 7, 9, 11, 12, 13, 14},
+            .notice_when_accepted = "",
+            .replacements = {{8, 7}},
+            .refusal = "Band split invalid for WB MIRAL"};
 }
 
 struct ChannelPlace {

@@ -42,8 +42,21 @@ bool is_built(Block block, const Personality& personality) {
         case Block::custom_rx_tones: return personality.custom_options[CUSTOM_OPTION_1];
         case Block::signalling_tones: return uses_signalling_tones(personality);
         case Block::channel_records: return personality.pool_channel_count > 0;
-        default: return true;
+        case Block::setup_block:
+        case Block::name_area:
+        case Block::tonegate_rx_codes:
+        case Block::tonegate_ids:
+        case Block::mode_options:
+        case Block::mode_signalling:
+        case Block::option_block:
+        case Block::mode_counts:
+        case Block::korvex_bitmaps:
+        case Block::checksum:
+        case Block::tonegate_tx_codes:
+        case Block::override_bitmap:
+        case Block::key_lights: break;
     }
+    return true;
 }
 
 // False when the chain is too long.
