@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -326,13 +327,16 @@ std::string without_delays(std::string sequence) {
 
 // ---- The terminal ----
 
-// A smaller window would cut off the PC's bottom rows or its right-hand columns, unseen.
-bool window_holds_screen() { return LINES >= SCREEN_ROWS && COLS >= SCREEN_COLUMNS; }
+// The usual window, and a VT220's only one, lacks the PC's last row, which holds only the hint
+// line. A smaller one would cut off fields or the right-hand columns, unseen.
+constexpr int FEWEST_ROWS = SCREEN_ROWS - 1;
+
+bool window_holds_screen() { return LINES >= FEWEST_ROWS && COLS >= SCREEN_COLUMNS; }
 
 // In place of the PC's screen while the window cannot hold it: centred, where it fits on a line.
 void ask_for_room() {
     const std::string request =
-        format("The terminal must be at least %d by %d.", SCREEN_COLUMNS, SCREEN_ROWS);
+        format("The terminal must be at least %d by %d.", SCREEN_COLUMNS, FEWEST_ROWS);
     const int width = static_cast<int>(request.size());
     const bool fits = width <= COLS;
     wmove(stdscr, fits ? LINES / 2 : 0, fits ? (COLS - width) / 2 : 0);
@@ -458,13 +462,14 @@ private:
         if (!window_holds_screen()) {
             ask_for_room();
         } else {
-            for (int row = 0; row < SCREEN_ROWS; ++row) {
+            const int rows = std::min(SCREEN_ROWS, LINES);
+            for (int row = 0; row < rows; ++row) {
                 for (int col = 0; col < SCREEN_COLUMNS; ++col) {
                     wmove(stdscr, row, col);
                     add_cell(image_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
                 }
             }
-            wmove(stdscr, cursor_.row, cursor_.col);
+            wmove(stdscr, std::min(cursor_.row, rows - 1), cursor_.col);
         }
         wrefresh(stdscr);
     }
