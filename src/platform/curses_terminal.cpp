@@ -97,6 +97,7 @@ constexpr std::array VT_KEY_NUMBERS{11, 12, 13, 14, 15, 17, 18, 19, 20, 21,
 // xterm sends F1 to F4 as a VT100 sends its PF keys, Esc O P to Esc O S, and with Shift as
 // Esc [ 1 ; 2 P to Esc [ 1 ; 2 S.
 constexpr std::string_view PF_KEY_LETTERS = "PQRS";
+constexpr int PF_KEYS = static_cast<int>(PF_KEY_LETTERS.size());
 
 struct KeySequence {
     std::string bytes;
@@ -108,18 +109,23 @@ std::string vt_key(int number, std::string_view modifier = "") {
     return "\033[" + std::to_string(vt_number) + std::string{modifier} + "~";
 }
 
-// F1 to F10, and with Shift, as xterm, PuTTY, rxvt, tmux and GNU screen send them.
-std::vector<KeySequence> function_key_sequences() {
+// F1 to F10 as PuTTY and rxvt send them, and F5 to F10 with Shift as xterm does.
+std::vector<KeySequence> vt_function_key_sequences() {
     std::vector<KeySequence> sequences;
     for (int number = 1; number <= FUNCTION_KEYS; ++number) {
         sequences.push_back({vt_key(number), function_key(number)});
-        if (number <= std::ssize(PF_KEY_LETTERS)) {
-            const char letter = PF_KEY_LETTERS[static_cast<std::size_t>(number - 1)];
-            sequences.push_back({std::string{"\033O"} + letter, function_key(number)});
-            sequences.push_back({std::string{"\033[1;2"} + letter, shifted_key(number)});
-        } else {
-            sequences.push_back({vt_key(number, ";2"), shifted_key(number)});
-        }
+        if (number > PF_KEYS) sequences.push_back({vt_key(number, ";2"), shifted_key(number)});
+    }
+    return sequences;
+}
+
+// F1 to F4, and with Shift, as xterm, PuTTY, tmux and GNU screen send them.
+std::vector<KeySequence> pf_key_sequences() {
+    std::vector<KeySequence> sequences;
+    for (int number = 1; number <= PF_KEYS; ++number) {
+        const char letter = PF_KEY_LETTERS[static_cast<std::size_t>(number - 1)];
+        sequences.push_back({std::string{"\033O"} + letter, function_key(number)});
+        sequences.push_back({std::string{"\033[1;2"} + letter, shifted_key(number)});
     }
     return sequences;
 }
@@ -147,8 +153,13 @@ void define_pc_keys() {
         if (!sequence.empty()) define_key(sequence.c_str(), own_key(code));
     }
     for (const auto& [sequence, code] : COMMON_SEQUENCES) define_unless_known(sequence, code);
-    for (const auto& [sequence, code] : function_key_sequences()) {
+    for (const auto& [sequence, code] : vt_function_key_sequences()) {
         define_unless_known(sequence.c_str(), code);
+    }
+    // Whatever terminfo makes of them: putty's names them the keypad's NumLock, /, * and -, which
+    // send them only in the application mode that the keypad is kept out of.
+    for (const auto& [sequence, code] : pf_key_sequences()) {
+        define_key(sequence.c_str(), own_key(code));
     }
     if (shifts_from_f13()) return;
     for (int number = 1; number <= FUNCTION_KEYS; ++number) {

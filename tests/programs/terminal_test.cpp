@@ -85,6 +85,10 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
         {"xterm", VT_CURSOR_BLOCK, CURSOR_BLOCK},
         {"xterm", RXVT_OTHERS, "AE AF A2 A4"},
         {"putty", COUNTED_SHIFT_F7_F9, "E3 E2"},
+        // Its terminfo names them the keypad's, which is kept numeric.
+        {"putty", XTERM_F_KEYS, F1_TO_F10},
+        {"putty-256color", XTERM_F_KEYS, F1_TO_F10},
+        {"putty-256color", XTERM_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
         {"rxvt", COUNTED_F_KEYS, F1_TO_F10},
         {"rxvt", COUNTED_SHIFT_F7_F9, "E3 E2"},
         {"rxvt", COUNTED_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
