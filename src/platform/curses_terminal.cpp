@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -234,15 +235,16 @@ Keystroke to_keystroke(int key) {
     return {.character = static_cast<char>(key)};
 }
 
-// A resize that came just before a blocking read would go unnoticed until the next key. So its
-// signal is held back while keys are read, and let in only during the sleep.
+// A resize, or a stop and continue, that came just before a blocking read would go unnoticed until
+// the next key. So their signals are held back while keys are read, and let in only during the
+// sleep.
 class KeyboardWait {
 public:
     KeyboardWait() {
-        sigset_t resize;
-        ::sigemptyset(&resize);
-        ::sigaddset(&resize, SIGWINCH);
-        ::sigprocmask(SIG_BLOCK, &resize, &usual_mask_);
+        sigset_t woken_by;
+        ::sigemptyset(&woken_by);
+        for (const int number : {SIGWINCH, SIGTSTP, SIGCONT}) ::sigaddset(&woken_by, number);
+        ::sigprocmask(SIG_BLOCK, &woken_by, &usual_mask_);
     }
     KeyboardWait(const KeyboardWait&) = delete;
     KeyboardWait& operator=(const KeyboardWait&) = delete;
@@ -305,27 +307,88 @@ chtype to_line_drawing_set(wchar_t character) {
     }
 }
 
-// ---- Giving the terminal back on a fatal signal ----
+// ---- Giving the terminal back on a fatal signal, and while the program is stopped ----
 
-// Prepared beforehand, because a signal handler may not call ncurses. It is given back also when
-// it has been lent to a companion: one that had to be killed has left it as it had it.
+// Prepared beforehand, because a signal handler may not call ncurses.
 struct Rescue {
     termios line_settings{};  // as the program found them
+    termios own_settings{};   // as the program keeps them while it holds the terminal
     std::string sequence;
     volatile std::sig_atomic_t has_sequence = 0;
+    std::atomic<bool> is_held = false;        // neither lent to a companion nor given back
+    std::atomic<bool> was_continued = false;  // and the screen is still to be painted again
 } rescue;
 
-void give_terminal_back() {
+void restore_as_found() {
     if (rescue.has_sequence != 0) {
         std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
     }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.line_settings);
 }
 
+// For good, so that no continue takes it again. It is given back also when it has been lent to a
+// companion: one that had to be killed has left it as it had it.
+void give_terminal_back() {
+    rescue.is_held = false;
+    restore_as_found();
+}
+
+// Whatever stopped the program, the shell has had the terminal meanwhile, in its own settings. A
+// terminal that is lent to a companion stays with it: the companion takes it again itself.
+void take_terminal_again() {
+    if (!rescue.is_held) return;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.own_settings);
+    rescue.was_continued = true;
+}
+
+void on_continue(int /*number*/) {
+    const int interrupted_errno = errno;
+    take_terminal_again();
+    errno = interrupted_errno;
+}
+
+// The terminal goes back to the shell as at the end, and the program stops as it would have without
+// this handler: not at all in a process group that no shell could let go on again.
+void on_stop_request(int number) {
+    const int interrupted_errno = errno;
+    if (rescue.is_held) restore_as_found();
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    struct sigaction ours {};
+    ::sigaction(number, &usual, &ours);
+    sigset_t stop;
+    ::sigemptyset(&stop);
+    ::sigaddset(&stop, number);
+    ::raise(number);
+    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // here it stops, until it is continued
+    ::sigprocmask(SIG_BLOCK, &stop, nullptr);
+    ::sigaction(number, &ours, nullptr);
+    take_terminal_again();
+    errno = interrupted_errno;
+}
+
+// Before ncurses starts, which would otherwise stop the program its own way, with calls that a
+// signal handler may not make. A stop that the program was started with ignored stays ignored.
+void catch_stops() {
+    struct sigaction action {};
+    action.sa_flags = SA_RESTART;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaddset(&action.sa_mask, SIGTSTP);
+    ::sigaddset(&action.sa_mask, SIGCONT);
+    action.sa_handler = on_continue;
+    ::sigaction(SIGCONT, &action, nullptr);
+    struct sigaction previous {};
+    ::sigaction(SIGTSTP, nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) return;
+    action.sa_handler = on_stop_request;
+    ::sigaction(SIGTSTP, &action, nullptr);
+}
+
 void prepare_rescue() {
     ::tcgetattr(STDIN_FILENO, &rescue.line_settings);
     set_terminal_rescue(give_terminal_back);
     catch_fatal_signals();
+    catch_stops();
 }
 
 // Without terminfo's $<n> delays, which only ncurses' own output understands.
@@ -374,12 +437,16 @@ public:
         }
         clearok(curscr, TRUE);
         wrefresh(stdscr);
+        ::tcgetattr(STDIN_FILENO, &rescue.own_settings);
+        rescue.was_continued = false;  // the screen has just been painted anew
+        rescue.is_held = true;
         shape_.reset();
         set_cursor_shape(CursorShape::underline);
         return true;
     }
 
     void stop() override {
+        rescue.is_held = false;
         endwin();
         send(cursor_style_sequence(users_own_cursor));
     }
@@ -389,7 +456,7 @@ public:
     void paint(const ScreenImage& image, Position cursor) override {
         image_ = image;
         cursor_ = cursor;
-        repaint();
+        if (!take_screen_again()) repaint();
     }
 
     void set_cursor_shape(CursorShape shape) override {
@@ -408,6 +475,7 @@ public:
     Keystroke read_keystroke() override {
         const KeyboardWait wait;
         while (true) {
+            take_screen_again();
             errno = 0;
             const int key = wgetch(stdscr);
             if (key == KEY_RESIZE) {
@@ -466,6 +534,20 @@ private:
     [[noreturn]] void end_after_hang_up() {
         stop();
         end_at_once(EXIT_FAILURE);
+    }
+
+    // Once the program has been continued after a stop: ncurses sends all of its own settings
+    // again, as after a companion, and the whole screen is painted anew. False when there was no
+    // stop.
+    bool take_screen_again() {
+        if (!rescue.was_continued.exchange(false)) return false;
+        const auto shape = shape_;
+        endwin();
+        clearok(curscr, TRUE);
+        repaint();
+        shape_.reset();
+        if (shape) set_cursor_shape(*shape);
+        return true;
     }
 
     void repaint() const {
