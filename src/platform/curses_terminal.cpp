@@ -7,7 +7,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -96,6 +98,7 @@ constexpr std::array VT_KEY_NUMBERS{11, 12, 13, 14, 15, 17, 18, 19, 20, 21,
 // xterm sends F1 to F4 as a VT100 sends its PF keys, Esc O P to Esc O S, and with Shift as
 // Esc [ 1 ; 2 P to Esc [ 1 ; 2 S.
 constexpr std::string_view PF_KEY_LETTERS = "PQRS";
+constexpr int PF_KEYS = static_cast<int>(PF_KEY_LETTERS.size());
 
 struct KeySequence {
     std::string bytes;
@@ -107,18 +110,23 @@ std::string vt_key(int number, std::string_view modifier = "") {
     return "\033[" + std::to_string(vt_number) + std::string{modifier} + "~";
 }
 
-// F1 to F10, and with Shift, as xterm, PuTTY, rxvt, tmux and GNU screen send them.
-std::vector<KeySequence> function_key_sequences() {
+// F1 to F10 as PuTTY and rxvt send them, and F5 to F10 with Shift as xterm does.
+std::vector<KeySequence> vt_function_key_sequences() {
     std::vector<KeySequence> sequences;
     for (int number = 1; number <= FUNCTION_KEYS; ++number) {
         sequences.push_back({vt_key(number), function_key(number)});
-        if (number <= std::ssize(PF_KEY_LETTERS)) {
-            const char letter = PF_KEY_LETTERS[static_cast<std::size_t>(number - 1)];
-            sequences.push_back({std::string{"\033O"} + letter, function_key(number)});
-            sequences.push_back({std::string{"\033[1;2"} + letter, shifted_key(number)});
-        } else {
-            sequences.push_back({vt_key(number, ";2"), shifted_key(number)});
-        }
+        if (number > PF_KEYS) sequences.push_back({vt_key(number, ";2"), shifted_key(number)});
+    }
+    return sequences;
+}
+
+// F1 to F4, and with Shift, as xterm, PuTTY, tmux and GNU screen send them.
+std::vector<KeySequence> pf_key_sequences() {
+    std::vector<KeySequence> sequences;
+    for (int number = 1; number <= PF_KEYS; ++number) {
+        const char letter = PF_KEY_LETTERS[static_cast<std::size_t>(number - 1)];
+        sequences.push_back({std::string{"\033O"} + letter, function_key(number)});
+        sequences.push_back({std::string{"\033[1;2"} + letter, shifted_key(number)});
     }
     return sequences;
 }
@@ -146,8 +154,13 @@ void define_pc_keys() {
         if (!sequence.empty()) define_key(sequence.c_str(), own_key(code));
     }
     for (const auto& [sequence, code] : COMMON_SEQUENCES) define_unless_known(sequence, code);
-    for (const auto& [sequence, code] : function_key_sequences()) {
+    for (const auto& [sequence, code] : vt_function_key_sequences()) {
         define_unless_known(sequence.c_str(), code);
+    }
+    // Whatever terminfo makes of them: putty's names them the keypad's NumLock, /, * and -, which
+    // send them only in the application mode that the keypad is kept out of.
+    for (const auto& [sequence, code] : pf_key_sequences()) {
+        define_key(sequence.c_str(), own_key(code));
     }
     if (shifts_from_f13()) return;
     for (int number = 1; number <= FUNCTION_KEYS; ++number) {
@@ -222,15 +235,16 @@ Keystroke to_keystroke(int key) {
     return {.character = static_cast<char>(key)};
 }
 
-// A resize that came just before a blocking read would go unnoticed until the next key. So its
-// signal is held back while keys are read, and let in only during the sleep.
+// A resize, or a stop and continue, that came just before a blocking read would go unnoticed until
+// the next key. So their signals are held back while keys are read, and let in only during the
+// sleep.
 class KeyboardWait {
 public:
     KeyboardWait() {
-        sigset_t resize;
-        ::sigemptyset(&resize);
-        ::sigaddset(&resize, SIGWINCH);
-        ::sigprocmask(SIG_BLOCK, &resize, &usual_mask_);
+        sigset_t woken_by;
+        ::sigemptyset(&woken_by);
+        for (const int number : {SIGWINCH, SIGTSTP, SIGCONT}) ::sigaddset(&woken_by, number);
+        ::sigprocmask(SIG_BLOCK, &woken_by, &usual_mask_);
     }
     KeyboardWait(const KeyboardWait&) = delete;
     KeyboardWait& operator=(const KeyboardWait&) = delete;
@@ -293,27 +307,88 @@ chtype to_line_drawing_set(wchar_t character) {
     }
 }
 
-// ---- Giving the terminal back on a fatal signal ----
+// ---- Giving the terminal back on a fatal signal, and while the program is stopped ----
 
-// Prepared beforehand, because a signal handler may not call ncurses. It is given back also when
-// it has been lent to a companion: one that had to be killed has left it as it had it.
+// Prepared beforehand, because a signal handler may not call ncurses.
 struct Rescue {
     termios line_settings{};  // as the program found them
+    termios own_settings{};   // as the program keeps them while it holds the terminal
     std::string sequence;
     volatile std::sig_atomic_t has_sequence = 0;
+    std::atomic<bool> is_held = false;        // neither lent to a companion nor given back
+    std::atomic<bool> was_continued = false;  // and the screen is still to be painted again
 } rescue;
 
-void give_terminal_back() {
+void restore_as_found() {
     if (rescue.has_sequence != 0) {
         std::ignore = ::write(STDOUT_FILENO, rescue.sequence.data(), rescue.sequence.size());
     }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.line_settings);
 }
 
+// For good, so that no continue takes it again. It is given back also when it has been lent to a
+// companion: one that had to be killed has left it as it had it.
+void give_terminal_back() {
+    rescue.is_held = false;
+    restore_as_found();
+}
+
+// Whatever stopped the program, the shell has had the terminal meanwhile, in its own settings. A
+// terminal that is lent to a companion stays with it: the companion takes it again itself.
+void take_terminal_again() {
+    if (!rescue.is_held) return;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &rescue.own_settings);
+    rescue.was_continued = true;
+}
+
+void on_continue(int /*number*/) {
+    const int interrupted_errno = errno;
+    take_terminal_again();
+    errno = interrupted_errno;
+}
+
+// The terminal goes back to the shell as at the end, and the program stops as it would have without
+// this handler: not at all in a process group that no shell could let go on again.
+void on_stop_request(int number) {
+    const int interrupted_errno = errno;
+    if (rescue.is_held) restore_as_found();
+    struct sigaction usual {};
+    usual.sa_handler = SIG_DFL;
+    struct sigaction ours {};
+    ::sigaction(number, &usual, &ours);
+    sigset_t stop;
+    ::sigemptyset(&stop);
+    ::sigaddset(&stop, number);
+    ::raise(number);
+    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // here it stops, until it is continued
+    ::sigprocmask(SIG_BLOCK, &stop, nullptr);
+    ::sigaction(number, &ours, nullptr);
+    take_terminal_again();
+    errno = interrupted_errno;
+}
+
+// Before ncurses starts, which would otherwise stop the program its own way, with calls that a
+// signal handler may not make. A stop that the program was started with ignored stays ignored.
+void catch_stops() {
+    struct sigaction action {};
+    action.sa_flags = SA_RESTART;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaddset(&action.sa_mask, SIGTSTP);
+    ::sigaddset(&action.sa_mask, SIGCONT);
+    action.sa_handler = on_continue;
+    ::sigaction(SIGCONT, &action, nullptr);
+    struct sigaction previous {};
+    ::sigaction(SIGTSTP, nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) return;
+    action.sa_handler = on_stop_request;
+    ::sigaction(SIGTSTP, &action, nullptr);
+}
+
 void prepare_rescue() {
     ::tcgetattr(STDIN_FILENO, &rescue.line_settings);
     set_terminal_rescue(give_terminal_back);
     catch_fatal_signals();
+    catch_stops();
 }
 
 // Without terminfo's $<n> delays, which only ncurses' own output understands.
@@ -326,13 +401,16 @@ std::string without_delays(std::string sequence) {
 
 // ---- The terminal ----
 
-// A smaller window would cut off the PC's bottom rows or its right-hand columns, unseen.
-bool window_holds_screen() { return LINES >= SCREEN_ROWS && COLS >= SCREEN_COLUMNS; }
+// The usual window, and a VT220's only one, lacks the PC's last row, which holds only the hint
+// line. A smaller one would cut off fields or the right-hand columns, unseen.
+constexpr int FEWEST_ROWS = SCREEN_ROWS - 1;
+
+bool window_holds_screen() { return LINES >= FEWEST_ROWS && COLS >= SCREEN_COLUMNS; }
 
 // In place of the PC's screen while the window cannot hold it: centred, where it fits on a line.
 void ask_for_room() {
     const std::string request =
-        format("The terminal must be at least %d by %d.", SCREEN_COLUMNS, SCREEN_ROWS);
+        format("The terminal must be at least %d by %d.", SCREEN_COLUMNS, FEWEST_ROWS);
     const int width = static_cast<int>(request.size());
     const bool fits = width <= COLS;
     wmove(stdscr, fits ? LINES / 2 : 0, fits ? (COLS - width) / 2 : 0);
@@ -359,12 +437,16 @@ public:
         }
         clearok(curscr, TRUE);
         wrefresh(stdscr);
+        ::tcgetattr(STDIN_FILENO, &rescue.own_settings);
+        rescue.was_continued = false;  // the screen has just been painted anew
+        rescue.is_held = true;
         shape_.reset();
         set_cursor_shape(CursorShape::underline);
         return true;
     }
 
     void stop() override {
+        rescue.is_held = false;
         endwin();
         send(cursor_style_sequence(users_own_cursor));
     }
@@ -374,7 +456,7 @@ public:
     void paint(const ScreenImage& image, Position cursor) override {
         image_ = image;
         cursor_ = cursor;
-        repaint();
+        if (!take_screen_again()) repaint();
     }
 
     void set_cursor_shape(CursorShape shape) override {
@@ -393,6 +475,7 @@ public:
     Keystroke read_keystroke() override {
         const KeyboardWait wait;
         while (true) {
+            take_screen_again();
             errno = 0;
             const int key = wgetch(stdscr);
             if (key == KEY_RESIZE) {
@@ -453,18 +536,33 @@ private:
         end_at_once(EXIT_FAILURE);
     }
 
+    // Once the program has been continued after a stop: ncurses sends all of its own settings
+    // again, as after a companion, and the whole screen is painted anew. False when there was no
+    // stop.
+    bool take_screen_again() {
+        if (!rescue.was_continued.exchange(false)) return false;
+        const auto shape = shape_;
+        endwin();
+        clearok(curscr, TRUE);
+        repaint();
+        shape_.reset();
+        if (shape) set_cursor_shape(*shape);
+        return true;
+    }
+
     void repaint() const {
         werase(stdscr);
         if (!window_holds_screen()) {
             ask_for_room();
         } else {
-            for (int row = 0; row < SCREEN_ROWS; ++row) {
+            const int rows = std::min(SCREEN_ROWS, LINES);
+            for (int row = 0; row < rows; ++row) {
                 for (int col = 0; col < SCREEN_COLUMNS; ++col) {
                     wmove(stdscr, row, col);
                     add_cell(image_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
                 }
             }
-            wmove(stdscr, cursor_.row, cursor_.col);
+            wmove(stdscr, std::min(cursor_.row, rows - 1), cursor_.col);
         }
         wrefresh(stdscr);
     }

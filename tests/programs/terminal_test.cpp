@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view HINT = "Press F9 for field help, Shift F9 for window help";
-constexpr std::string_view ROOM_NEEDED = "The terminal must be at least 80 by 25.";
+constexpr std::string_view ROOM_NEEDED = "The terminal must be at least 80 by 24.";
 constexpr std::string_view BLOCK_CURSOR = "\033[1 q";
 constexpr std::string_view UNDERLINE_CURSOR = "\033[3 q";
 constexpr std::string_view USERS_OWN_CURSOR = "\033[0 q";
@@ -85,6 +85,10 @@ TEST(TerminalKeys, ArriveAsOnAPc) {
         {"xterm", VT_CURSOR_BLOCK, CURSOR_BLOCK},
         {"xterm", RXVT_OTHERS, "AE AF A2 A4"},
         {"putty", COUNTED_SHIFT_F7_F9, "E3 E2"},
+        // Its terminfo names them the keypad's, which is kept numeric.
+        {"putty", XTERM_F_KEYS, F1_TO_F10},
+        {"putty-256color", XTERM_F_KEYS, F1_TO_F10},
+        {"putty-256color", XTERM_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
         {"rxvt", COUNTED_F_KEYS, F1_TO_F10},
         {"rxvt", COUNTED_SHIFT_F7_F9, "E3 E2"},
         {"rxvt", COUNTED_SHIFT_F_KEYS, SHIFT_F1_TO_F10},
@@ -181,14 +185,16 @@ TEST(TerminalDisplay, ShowsThePcColoursAsFarAsItCan) {
     }
 }
 
-// 24 rows would lose the hint line, 79 columns the right-hand border, and nothing would say so.
+// 23 rows would lose the soft keys' names, 79 columns the right-hand border, and nothing would
+// say so. The usual 24 rows lose only the hint line.
 TEST(TerminalDisplay, AWindowTooSmallForThePcsScreenSaysWhatItNeedsAndTakesNoKey) {
-    for (const auto& [rows, columns] : {std::pair{24, 80}, std::pair{25, 79}}) {
+    for (const auto& [rows, columns] : {std::pair{23, 80}, std::pair{24, 79}}) {
         SCOPED_TRACE(testing::Message{} << rows << " by " << columns);
         TerminalProgram probe{SCREEN_PROBE, {}, ".", {.rows = rows, .columns = columns}};
         EXPECT_THAT(probe.wait_for(ROOM_NEEDED).screen(), Not(HasSubstr("Keys:")));
-        probe.type("a").wait_until_keys_are_read().resize(25, 80).wait_for(HINT);
-        EXPECT_THAT(probe.type("~").wait_for(" 7E.").screen(), HasSubstr("Keys: 7E."));
+        probe.type("a").wait_until_keys_are_read().resize(24, 80).wait_for("Keys:.");
+        EXPECT_THAT(probe.type("~").wait_for(" 7E.").screen(),
+                    AllOf(HasSubstr("Keys: 7E."), Not(HasSubstr(HINT))));
     }
 }
 
