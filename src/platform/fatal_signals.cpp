@@ -18,11 +18,15 @@
 namespace platform {
 namespace {
 
-// Every signal whose default action ends the program, but the real-time ones, which follow them.
-constexpr int FATAL_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
-                                 SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
-                                 SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
-                                 SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+// A write that fails is to be reported like any other, not to end the program: these two are
+// ignored, and so never caught.
+constexpr int FAILED_WRITE_SIGNALS[] = {SIGPIPE, SIGXFSZ};
+
+// Every other signal whose default action ends the program, but the real-time ones, which follow
+// them.
+constexpr int FATAL_SIGNALS[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                 SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                                 SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
 // What a fault of the program itself brings. It still ends the program as that fault, with a core.
 constexpr int FAULT_SIGNALS[] = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
@@ -173,6 +177,7 @@ void on_fatal_signal(int number, siginfo_t* info, void* /*context*/) {
 
 void catch_fatal_signals() {
     if (std::exchange(rescue.is_catching, true)) return;
+    for (const int number : FAILED_WRITE_SIGNALS) std::signal(number, SIG_IGN);
     struct sigaction action {};
     action.sa_sigaction = on_fatal_signal;
     action.sa_flags = SA_SIGINFO;

@@ -24,7 +24,8 @@ namespace platform {
 constexpr int REQUEST_TO_END = SIGTERM;
 
 // From now on a fatal signal ends the program only after the undoing. A signal that the program
-// was started with ignored stays ignored.
+// was started with ignored stays ignored. SIGPIPE and SIGXFSZ are ignored from now on: a write
+// that fails is reported as such.
 void catch_fatal_signals();
 
 // Undoes all, as a fatal signal would, and ends the program with the exit code.

@@ -41,15 +41,26 @@ public:
     std::string message(int /*kind*/) const override { return "Not a regular file"; }
 };
 
+const FileKind& file_kind() {
+    static const FileKind kind;
+    return kind;
+}
+
 // Only a file on a disk is read whole: a folder, a device or a socket holds no record, and a pipe
 // would keep the read waiting for as long as its writer lives.
 std::error_code refusal_to_read(const Descriptor& file) {
-    static const FileKind file_kind;
     struct stat status {};
     if (::fstat(file.number(), &status) != 0) return last_host_error();
     if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-    if (!S_ISREG(status.st_mode)) return {1, file_kind};
+    if (!S_ISREG(status.st_mode)) return {1, file_kind()};
     return {};
+}
+
+// A socket, or a device with nothing behind it, cannot even be opened: only such a file gives
+// this reason.
+bool is_refused_for_its_kind(std::error_code reason) {
+    return reason.category() == file_kind() || reason == std::errc::is_a_directory ||
+           reason == std::errc::no_such_device_or_address;
 }
 
 // Nothing when the file cannot be read, and then `error` holds the host's reason.
@@ -217,10 +228,11 @@ std::optional<std::string> read_file(const Path& path, std::error_code& error) {
 }
 
 ReadStatus check_file_length(const Path& path, std::size_t length) {
-    const auto bytes = read_file(path, length + 1);
+    std::error_code refusal;
+    const auto bytes = read_up_to(path, length + 1, refusal);
     if (!bytes) {
-        const bool has_no_length = file_exists(path) && !is_plain_file(path);
-        return has_no_length ? ReadStatus::wrong_length : ReadStatus::cannot_open;
+        return is_refused_for_its_kind(refusal) ? ReadStatus::wrong_length
+                                                : ReadStatus::cannot_open;
     }
     return bytes->size() == length ? ReadStatus::done : ReadStatus::wrong_length;
 }

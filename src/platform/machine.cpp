@@ -1,6 +1,5 @@
 #include "platform/machine.h"
 
-#include <csignal>
 #include <cstdio>
 #include <map>
 
@@ -38,9 +37,6 @@ std::optional<HostConfig> read_host_config(const fs::path& suite_folder) {
 }  // namespace
 
 std::optional<Arguments> start_up(int argc, char** argv) {
-    // A write that fails is to be reported like any other, not to kill the program.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
     catch_fatal_signals();
 
     std::error_code ignored;

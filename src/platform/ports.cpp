@@ -76,9 +76,14 @@ bool write_to_serial_printer(const Descriptor& port, const termios& settings,
 }  // namespace
 
 std::optional<fs::path> device_of(SerialPort port) {
+    const auto device = device_to_open(port);
+    return device ? if_present(*device) : std::nullopt;
+}
+
+std::optional<fs::path> device_to_open(SerialPort port) {
     const auto index = static_cast<std::size_t>(port);
     const auto& named = host_config().serial_ports[index];
-    return named ? if_present(*named) : find_serial_port(index);
+    return named ? named : find_serial_port(index);
 }
 
 std::optional<fs::path> device_of(PrinterPort port) {

@@ -15,6 +15,10 @@ enum class PrinterPort : std::uint8_t { lpt1, lpt2 };
 std::optional<std::filesystem::path> device_of(SerialPort port);
 std::optional<std::filesystem::path> device_of(PrinterPort port);
 
+// The device that a program is to open for talking on the port: the one that host.conf names also
+// when it does not exist, so that the host can say why it cannot be opened.
+std::optional<std::filesystem::path> device_to_open(SerialPort port);
+
 constexpr std::uint16_t COM1_BASE = 0x3F8;
 constexpr std::uint16_t COM2_BASE = 0x2F8;
 

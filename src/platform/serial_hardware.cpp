@@ -137,7 +137,7 @@ void set_interrupt_vector(std::uint8_t vector, InterruptHandler handler) {
 }
 
 std::uint16_t connect_uart(SerialPort port) {
-    const auto device = device_of(port);
+    const auto device = device_to_open(port);
     if (device && uart_of(port).line.emplace(*device).is_open()) return get_com_base(port);
     disconnect_uart(port);
     return 0;

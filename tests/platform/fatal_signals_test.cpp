@@ -32,6 +32,7 @@ struct EndedAtOnce : testing::Test {
 
 // The disk fills up while the draft is being written, and its signal brings the end.
 void end_while_replacing(const char* name, void (*end)(int)) {
+    const WithDefaultSignals defaults;
     catch_fatal_signals();
     const TemporaryFile printout{R"(C:\)"};
     const FullDisk full;
@@ -53,6 +54,7 @@ TEST_F(EndedAtOnce, LeavesNoFileOfItsOwnAndTheReplacedOneAsItWas) {
 TEST(EndedAtOnceOnTheLine, SaysItsLastWordsAndGivesTheDeviceBack) {
     const TestRadio radio;
     const auto end_on_the_line = [&](std::string_view last_words) {
+        const WithDefaultSignals defaults;
         catch_fatal_signals();
         const SerialLine line{radio.device()};
         ASSERT_FALSE(radio.line_settings_are_as_found());
@@ -70,6 +72,7 @@ TEST(EndedAtOnceOnTheLine, SaysItsLastWordsAndGivesTheDeviceBack) {
 // another program sends is no fault of this one.
 TEST_F(EndedAtOnce, OnceItsWorkIsDoneAsThoughByItselfButAFaultAsAFault) {
     const auto end_after_the_work = [](int signal, bool is_sent_by_another) {
+        const WithDefaultSignals defaults;
         catch_fatal_signals();
         const TemporaryFile printout{R"(C:\)"};
         end_as_done_on_signal(3);
@@ -83,6 +86,7 @@ TEST_F(EndedAtOnce, OnceItsWorkIsDoneAsThoughByItselfButAFaultAsAFault) {
     EXPECT_EXIT(end_after_the_work(SIGABRT, false), KilledBySignal(SIGABRT), "");
     EXPECT_EXIT(
         {
+            const WithDefaultSignals defaults;
             catch_fatal_signals();
             end_as_done_on_signal(3);
             std::abort();
@@ -105,6 +109,7 @@ TEST_F(EndedAtOnce, EndsItsCompanionFirstAndWaitsForIt) {
     for (const bool is_started_deaf : {false, true}) {
         EXPECT_EXIT(
             {
+                const WithDefaultSignals defaults;
                 if (is_started_deaf) std::signal(SIGTERM, SIG_IGN);
                 catch_fatal_signals();
                 std::ignore = run_program(R"(Z:\Q7WRITE.EXE)", {});

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
 #include <future>
+#include <system_error>
 
 #include "platform/descriptor.h"
 #include "support/sandbox.h"
@@ -17,6 +20,16 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
+
+Descriptor bound_socket(const fs::path& path) {
+    Descriptor socket{::socket(AF_UNIX, SOCK_STREAM, 0)};
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if (path.string().copy(address.sun_path, sizeof address.sun_path) == sizeof address.sun_path ||
+        ::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::system_error{errno, std::generic_category(), path.string()};
+    }
+    return socket;
+}
 
 struct Files : testing::Test {
     Files() { put_file(car, "old contents"); }
@@ -138,7 +151,9 @@ TEST_F(Files, PipeIsWrittenInPlaceAndNotWaitedFor) {
 TEST_F(Files, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce) {
     const SilentPipe pipe{sandbox.start / "PIPE.740"};
     fs::create_directory(sandbox.start / "DIR.740");
-    for (const auto& path : {Path{"PIPE.740"}, Path{"DIR.740"}, Path::on_host("/dev/zero")}) {
+    const auto socket = bound_socket(sandbox.start / "SOCKET.740");  // it cannot even be opened
+    for (const auto& path :
+         {Path{"PIPE.740"}, Path{"DIR.740"}, Path{"SOCKET.740"}, Path::on_host("/dev/zero")}) {
         std::array<char, 4> record{'k', 'e', 'p', 't'};
         EXPECT_EQ(read_record(path, record), ReadStatus::cannot_open) << *path.host();
         EXPECT_EQ(bytes_of(record), "kept");

@@ -118,6 +118,7 @@ TEST_F(SerialPrinter, GetsTheBytesAsTheyAreAndKeepsItsSettings) {
 TEST_F(SerialPrinter, GetsItsSettingsBackWhenASignalEndsAStalledPrintout) {
     EXPECT_EXIT(
         {
+            const WithDefaultSignals defaults;
             catch_fatal_signals();
             ::alarm(1);
             std::ignore = write_to_device(device, std::string(1 << 20, 'x'));

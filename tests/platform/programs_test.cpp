@@ -26,6 +26,7 @@ TEST_F(StartingAProgram, HandsOverTheArgumentsUntouchedAndGivesTheExitCode) {
 }
 
 TEST_F(StartingAProgram, OneThatIsKilledHasNotSucceeded) {
+    const WithDefaultSignals defaults;
     sandbox.install_script("GOOD", "exit 0");
     sandbox.install_script("FAILED", "exit 1");
     sandbox.install_script("KILLED", "kill -KILL $$");

@@ -81,13 +81,13 @@ protected:
 
     // After a companion: header, form and key bar are all there again.
     void wait_for_whole_screen(const std::string& form_text) {
-        program->wait_until("the whole screen, with " + form_text, [&] {
-            const auto screen = program->screen();
+        program->wait_for_screen("the whole screen, with " + form_text, [&](const auto& screen) {
             const auto shows = [&](const std::string& text) {
                 return screen.find(text) != std::string::npos;
             };
             return shows("Q-740 Control Unit Programming (4.0)") && shows(form_text) &&
-                   shows("window help") && !shows("Are you sure?") && !shows("Please");
+                   shows("window help") && !shows("Are you sure?") && !shows("Please") &&
+                   !shows("Press enter");
         });
     }
 
@@ -284,8 +284,7 @@ TEST_F(EditorProgram, PrintsToAPortAndALongReportToTheScreen) {
     start().type("<F3><F6><Enter>2").wait_for("Printer No:  2").type("<F1>");
     wait_for_whole_screen("L1-C");
     program->type("<F6><Tab><F1>").wait_for("[PgDn]").type("<End>").wait_for("[PgUp]");
-    program->wait_until("the last page",
-                        [&] { return program->screen().find("[PgDn]") == std::string::npos; });
+    program->wait_until_gone("[PgDn]");
     leave("<F10><F10><F10>");
 
     const auto printed = contents_of(paper);

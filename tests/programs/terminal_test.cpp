@@ -142,7 +142,7 @@ TEST(TerminalKeys, EscAndAKeyAtOnceAreThatKeyWithAlt) {
         probe.send("\033x\033X\033o\0338\033a\0331\033\r\033\033[A\033\033[1;6Q\033\xC3\xA9");
         probe.settle().send("\033\033");
         EXPECT_THAT(probe.settle().screen(),
-                    HasSubstr("Keys: 2D 2D AD AD 00 00 00 00 00 00 7E D8 D8."))
+                    HasSubstr("Keys: 2D 2D AD AD 00 00 00 00 00 00 7E D8 D8 7E."))
             << term;
     }
 }

@@ -200,15 +200,35 @@ TEST_F(TransferPrograms, ImagesOfLateRadiosAreCopiedAsTheyAre) {
     EXPECT_TRUE(same_bytes(target.memory(), image));
 }
 
+// A device that is not a serial line, and one that does not exist.
 TEST_F(TransferPrograms, NameARefusedDeviceAfterTheScreenHasEnded) {
-    sandbox.configure("COM1", "/dev/null");
-    TerminalProgram reader{sandbox.suite / "Q7READ", {"new.740"}, sandbox.start};
-    for (const char* message : {"Failed to initialize", "Check Connections", "Failed to Restore"}) {
-        reader.wait_for(message).type("<Enter>");
+    const std::pair<const char*, const char*> devices[] = {
+        {"/dev/null", "/dev/null: Inappropriate ioctl for device"},
+        {"/dev/nonexistent", "/dev/nonexistent: No such file or directory"}};
+    const auto personality = contents_of(sandbox.start / "car.740");
+    for (const auto& [device, reason] : devices) {
+        Sandbox machine;
+        machine.install_suite();
+        machine.configure("COM1", device);
+        put_file(machine.start / "car.740", personality);
+        TerminalProgram writer{machine.suite / "Q7WRITE", {"car.740"}, machine.start};
+        writer.wait_for("Failed to initialize").type("<Enter>");
+        writer.wait_for("Control Head:").type("<F1>");
+        writer.wait_for("Check Connections").type("<Enter>");
+        writer.wait_for("Failed to Restore").type("<Enter>");
+        EXPECT_EQ(writer.wait_for_exit(), 1) << device;
+        EXPECT_THAT(writer.screen(), testing::HasSubstr(reason));
+        EXPECT_EQ(contents_of(machine.start / "car.740"), personality) << device;
+
+        TerminalProgram reader{machine.suite / "Q7READ", {"new.740"}, machine.start};
+        for (const char* message :
+             {"Failed to initialize", "Check Connections", "Failed to Restore"}) {
+            reader.wait_for(message).type("<Enter>");
+        }
+        EXPECT_EQ(reader.wait_for_exit(), 1) << device;
+        EXPECT_THAT(reader.screen(), testing::HasSubstr(reason));
+        EXPECT_FALSE(fs::exists(machine.start / "new.740")) << device;
     }
-    EXPECT_EQ(reader.wait_for_exit(), 1);
-    EXPECT_THAT(reader.screen(), testing::HasSubstr("/dev/null: "));
-    EXPECT_FALSE(fs::exists(sandbox.start / "new.740"));
 }
 
 // The radio is left out of its programming session, and the port as they found it.

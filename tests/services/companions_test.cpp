@@ -77,6 +77,7 @@ TEST_F(Companions, FailedStartSaysWhyAndAsksAgainWithTheListsName) {
 
 // Without a word from the companion itself, the radio may be half programmed.
 TEST_F(Companions, TransferEndedBySignalSaysSoAndGoesOnAsAfterTheEnd) {
+    const WithDefaultSignals defaults;
     sandbox.install_script("Q7WRITE", "kill -TERM $$");
     sandbox.install_script("Q7READ", "kill -KILL $$");
     terminal.type("<F1>").dismiss("The radio transfer did not finish.");

@@ -116,13 +116,36 @@ void Sandbox::install_script(const std::string& program, const std::string& comm
 }
 
 FullDisk::FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &signal_before_);
     ::getrlimit(RLIMIT_FSIZE, &before_);
     const rlimit tiny{.rlim_cur = 16, .rlim_max = before_.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &tiny);
 }
 
-FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+FullDisk::~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::sigaction(SIGXFSZ, &signal_before_, nullptr);
+}
+
+WithDefaultSignals::WithDefaultSignals() {
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    for (int number = 1; number < NSIG; ++number) {
+        ::sigaction(number, &default_action, &actions_before_[static_cast<std::size_t>(number)]);
+    }
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, &mask_before_);
+}
+
+WithDefaultSignals::~WithDefaultSignals() {
+    ::sigprocmask(SIG_SETMASK, &mask_before_, nullptr);
+    for (int number = 1; number < NSIG; ++number) {
+        ::sigaction(number, &actions_before_[static_cast<std::size_t>(number)], nullptr);
+    }
+}
 
 std::optional<int> on_disk_for_one_file(const fs::path& folder, const std::function<int()>& act) {
     fs::create_directories(folder);

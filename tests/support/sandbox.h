@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -66,7 +67,8 @@ private:
     std::string host_conf_;
 };
 
-// For its lifetime no file can grow beyond a few bytes, in this process and those it starts.
+// For its lifetime no file can grow beyond a few bytes, in this process and those it starts, and a
+// write beyond that fails instead of ending the process.
 class FullDisk {
 public:
     FullDisk();
@@ -76,6 +78,7 @@ public:
 
 private:
     rlimit before_{};
+    struct sigaction signal_before_ {};
 };
 
 // Runs `act` in a child process, with `folder` on a disk of its own that has room for one file
@@ -100,6 +103,21 @@ public:
 private:
     __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+};
+
+// For its lifetime every signal has its default action and none is held back, in this process
+// and those it starts, whatever the run of the tests was started with: nohup ignores SIGHUP, and
+// a shell may ignore or block others.
+class WithDefaultSignals {
+public:
+    WithDefaultSignals();
+    WithDefaultSignals(const WithDefaultSignals&) = delete;
+    WithDefaultSignals& operator=(const WithDefaultSignals&) = delete;
+    ~WithDefaultSignals();
+
+private:
+    std::array<struct sigaction, NSIG> actions_before_{};
+    sigset_t mask_before_{};
 };
 
 // For its lifetime this process, and those that it starts, make files under this umask.

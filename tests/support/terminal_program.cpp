@@ -12,7 +12,6 @@
 #include <array>
 #include <chrono>
 #include <csignal>
-#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -127,8 +126,11 @@ struct TerminalProgram::State {
     std::unique_ptr<VTerm, decltype(&vterm_free)> emulator{nullptr, vterm_free};
     VTermScreenCallbacks callbacks{};
     std::string output;
-    std::size_t emulated = 0;         // bytes of the output
-    std::deque<std::string> history;  // never empty: the last is the screen as it is now
+    std::size_t emulated = 0;  // bytes of the output
+    // Every state of the screen since the last key: the first is the screen as that key found it,
+    // the last the screen as it is now.
+    std::vector<std::string> history;
+    std::size_t looked_at = 0;  // where the last wait found what it waited for
     int bells = 0;
     bool escape_was_last = false;
 
@@ -235,20 +237,37 @@ struct TerminalProgram::State {
                                  history.back()};
     }
 
-    void wait_for_screen(std::string_view what,
-                         const std::function<bool(const std::string&)>& wanted) {
-        wait_until(what, [&] {
-            while (!wanted(history.front())) {
-                if (history.size() == 1) return false;
-                history.pop_front();
+    // A screen that shows what is wanted counts only after one since the last key that did not:
+    // what was already there before the key is no answer to it. Once such a screen has been seen,
+    // those before the last wait's answer are not looked at again.
+    void wait_for_screen(std::string_view what, const ScreenCondition& wanted) {
+        std::size_t state = 0;
+        bool was_false = false;
+        const auto has_come_true = [&] {
+            for (; state < history.size(); ++state) {
+                if (was_false) state = std::max(state, looked_at);
+                const bool holds = wanted(history[state]);
+                if (holds && was_false) {
+                    looked_at = state;
+                    return true;
+                }
+                was_false = !holds;
             }
-            return true;
-        });
+            return false;
+        };
+        try {
+            wait_until(what, has_come_true);
+        } catch (const std::runtime_error& failure) {
+            if (!wanted(history.front())) throw;
+            throw std::runtime_error{std::string{failure.what()} +
+                                     "(it was so already before the last key)\n"};
+        }
     }
 
     void forget_history() {
         take_output();
         history.erase(history.begin(), history.end() - 1);
+        looked_at = 0;
     }
 
     void wait_until_read(std::string_view what) {
@@ -317,16 +336,20 @@ TerminalProgram& TerminalProgram::send(std::string_view bytes) {
 }
 
 TerminalProgram& TerminalProgram::wait_for(std::string_view text) {
-    state_->wait_for_screen('"' + std::string{text} + '"', [&](const std::string& shown) {
+    return wait_for_screen('"' + std::string{text} + '"', [&](const std::string& shown) {
         return shown.find(text) != std::string::npos;
     });
-    return *this;
 }
 
 TerminalProgram& TerminalProgram::wait_until_gone(std::string_view text) {
-    state_->wait_for_screen('"' + std::string{text} + "\" to go", [&](const std::string& shown) {
+    return wait_for_screen('"' + std::string{text} + "\" to go", [&](const std::string& shown) {
         return shown.find(text) == std::string::npos;
     });
+}
+
+TerminalProgram& TerminalProgram::wait_for_screen(std::string_view what,
+                                                  const ScreenCondition& condition) {
+    state_->wait_for_screen(what, condition);
     return *this;
 }
 
@@ -403,6 +426,7 @@ TerminalProgram& TerminalProgram::hang_up() {
 }
 
 TerminalProgram& TerminalProgram::signal(int number) {
+    state_->forget_history();
     if (!state_->has_ended()) ::kill(state_->pid, number);
     return *this;
 }

@@ -46,11 +46,19 @@ public:
     TerminalProgram& type(std::string_view script);
     TerminalProgram& send(std::string_view bytes);
 
-    // These look at every state of the screen since the last key or the last such wait, so a
-    // message that was up only for a moment counts. The rest of the screen may be still to come.
+    // These wait for a change that came after the last key, resize or signal: the text must come,
+    // or go, on a screen since then, so what the screen already showed at that moment never
+    // answers. They look at every state of the screen from where the last such wait found its
+    // answer, so a message that was up only for a moment counts. The rest of the screen may be
+    // still to come.
     TerminalProgram& wait_for(std::string_view text);
     TerminalProgram& wait_until_gone(std::string_view text);
 
+    // The same for a condition on the whole screen, a line for each row.
+    using ScreenCondition = std::function<bool(const std::string&)>;
+    TerminalProgram& wait_for_screen(std::string_view what, const ScreenCondition& condition);
+
+    // For what is not on the screen: a process, a device, the clock.
     TerminalProgram& wait_until(std::string_view what, const std::function<bool()>& condition);
 
     // Until the program has read all that was typed, or has ended.
