@@ -248,14 +248,19 @@ TEST_F(TransferPrograms, EndedAtOnceTheyEndTheConversationAndGiveThePortBack) {
     EXPECT_EQ(radio.commands(), "");
     EXPECT_TRUE(radio.line_settings_are_as_found());
 
+    // Each is ended once the radio has been probed, which comes just after the message.
     TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
     writer.wait_for("Control Head:").type("<F1>").wait_for("Beginning radio handshake");
+    ASSERT_TRUE(radio.wait_for_a_command_after(""));
     EXPECT_EQ(writer.signal(SIGTERM).wait_for_exit(), 128 + SIGTERM);
     EXPECT_THAT(radio.commands(), testing::MatchesRegex("(U )+G9"));
     EXPECT_TRUE(radio.line_settings_are_as_found());
 
+    const auto before_the_reader = radio.commands();
     TerminalProgram reader{sandbox.suite / "Q7READ", {"new.740"}, sandbox.start};
-    reader.wait_for("Beginning radio handshake").hang_up();
+    reader.wait_for("Beginning radio handshake");
+    ASSERT_TRUE(radio.wait_for_a_command_after(before_the_reader));
+    reader.hang_up();
     EXPECT_THAT(reader.wait_for_exit(), testing::AnyOf(1, 128 + SIGHUP));
     EXPECT_THAT(radio.commands(), testing::MatchesRegex("(U )+G9 (U )+G9"));
     EXPECT_TRUE(radio.line_settings_are_as_found());
@@ -269,8 +274,10 @@ TEST_F(TransferPrograms, AnySignalThatWouldEndThemIsCaughtAsSigtermIs) {
     std::string conversations;
     for (const int signal : {SIGXCPU, SIGSYS, SIGPWR, SIGRTMIN + 3}) {
         SCOPED_TRACE(signal);
+        const auto before = radio.commands();
         TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
         writer.wait_for("Control Head:").type("<F1>").wait_for("Beginning radio handshake");
+        ASSERT_TRUE(radio.wait_for_a_command_after(before));
         EXPECT_EQ(writer.signal(signal).wait_for_exit(), 128 + signal);
         conversations += "(U )+G9 ";
         EXPECT_THAT(radio.commands() + " ", testing::MatchesRegex(conversations));

@@ -262,4 +262,13 @@ std::string TestRadio::commands() const {
     return state_->commands;
 }
 
+bool TestRadio::wait_for_a_command_after(const std::string& so_far) const {
+    const auto deadline = Clock::now() + std::chrono::seconds{10};
+    while (commands().size() <= so_far.size()) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(milliseconds{5});
+    }
+    return true;
+}
+
 }  // namespace support

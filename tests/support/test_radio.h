@@ -56,6 +56,10 @@ public:
     // All that has been sent to it so far: "U G2 GB GA G9" for a write with its verification.
     std::string commands() const;
 
+    // Waits until it has been sent a command beyond those that commands() gave as `so_far`; false
+    // when none comes within seconds.
+    bool wait_for_a_command_after(const std::string& so_far) const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
