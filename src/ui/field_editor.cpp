@@ -194,8 +194,12 @@ private:
         });
     }
 
+    // A text left as it came keeps its blanks: a name of blanks alone is one that the radio shows,
+    // where an empty one is given a stand-in.
     void trim() {
-        if (field_.trims) text::trim_trailing_blanks(field_.buffer);
+        if (field_.trims && field_.buffer != field_.found_text) {
+            text::trim_trailing_blanks(field_.buffer);
+        }
     }
 
     Leaving trim_and_leave(Key key) {

@@ -336,6 +336,18 @@ TEST_F(PersonalityScreen, ANameAsItCamePassesButOnceChangedMustBeOneThatTheField
     EXPECT_EQ(personality.tonegate_table[0].tonegate_id.view(), "A<B");
 }
 
+// A radio shows a name of blanks as blanks, but an empty one as MODE 01 or CHAN 01: the cursor
+// that passes through such a name leaves it as it came.
+TEST_F(PersonalityScreen, ANameOfBlanksStaysBlanksWhenTheCursorPassesThrough) {
+    fill_modes(1, 1);
+    personality.modes[0].mode_name = "        ";
+    personality.channel_pool[0].channel_name = "        ";
+    terminal.type("<Enter><F1><Enter><F10>").expect("Control Unit Personality");
+    edit();
+    EXPECT_EQ(personality.modes[0].mode_name.view(), "        ");
+    EXPECT_EQ(personality.channel_pool[0].channel_name.view(), "        ");
+}
+
 TEST_F(PersonalityScreen, FailedCheckOnSavingReturnsToTheModes) {
     terminal.type("<F8><F4>Unit 7<F10><F10><F1>")
         .dismiss("Valid personalities must have at least one mode.");
