@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/descriptor.h"
 #include "platform/fatal_signals.h"
 #include "platform/machine.h"
 #include "text/strings.h"
@@ -428,6 +429,9 @@ void send(const std::string& sequence) {
     std::ignore = ::write(STDOUT_FILENO, sequence.data(), sequence.size());
 }
 
+class CursesTerminal;
+CursesTerminal& the_terminal();
+
 class CursesTerminal final : public Terminal {
 public:
     bool start() override {
@@ -493,6 +497,20 @@ public:
 
     void drop_waiting_keys() override { flushinp(); }
 
+    // Once the program has been continued after a stop: ncurses sends all of its own settings
+    // again, as after a companion, and the whole screen is painted anew. False when there was no
+    // stop.
+    bool take_screen_again() {
+        if (!rescue.was_continued.exchange(false)) return false;
+        const auto shape = shape_;
+        endwin();
+        clearok(curscr, TRUE);
+        repaint();
+        shape_.reset();
+        if (shape) set_cursor_shape(*shape);
+        return true;
+    }
+
 private:
     bool open() {
         if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return false;
@@ -527,6 +545,7 @@ private:
             rescue.sequence += without_delays(capability(name));
         }
         rescue.has_sequence = 1;
+        set_on_interrupted_wait([] { the_terminal().take_screen_again(); });
         return true;
     }
 
@@ -534,20 +553,6 @@ private:
     [[noreturn]] void end_after_hang_up() {
         stop();
         end_at_once(EXIT_FAILURE);
-    }
-
-    // Once the program has been continued after a stop: ncurses sends all of its own settings
-    // again, as after a companion, and the whole screen is painted anew. False when there was no
-    // stop.
-    bool take_screen_again() {
-        if (!rescue.was_continued.exchange(false)) return false;
-        const auto shape = shape_;
-        endwin();
-        clearok(curscr, TRUE);
-        repaint();
-        shape_.reset();
-        if (shape) set_cursor_shape(*shape);
-        return true;
     }
 
     void repaint() const {
@@ -595,11 +600,13 @@ private:
     std::optional<CursorShape> shape_;
 };
 
-}  // namespace
-
-Terminal& host_terminal() {
+CursesTerminal& the_terminal() {
     static CursesTerminal terminal;
     return terminal;
 }
+
+}  // namespace
+
+Terminal& host_terminal() { return the_terminal(); }
 
 }  // namespace platform

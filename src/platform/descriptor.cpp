@@ -13,7 +13,11 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask
 
+void (*on_interrupted_wait)() = nullptr;
+
 }  // namespace
+
+void set_on_interrupted_wait(void (*action)()) { on_interrupted_wait = action; }
 
 Descriptor Descriptor::open(const std::filesystem::path& path, int flags, std::error_code& error) {
     Descriptor file{::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE)};
@@ -33,6 +37,7 @@ bool Descriptor::wait_for(short events, Time deadline) const {
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
         const int ready = ::poll(&watched, 1, static_cast<int>(milliseconds));
         if (ready >= 0 || last_host_error() != std::errc::interrupted) return ready > 0;
+        if (on_interrupted_wait != nullptr) on_interrupted_wait();
     }
 }
 
