@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -497,6 +498,15 @@ public:
 
     void drop_waiting_keys() override { flushinp(); }
 
+    // After a signal that cut short a wait on a device, where no key is read to learn of a stop
+    // or a resize: the screen is painted anew at once, also while a transfer goes on.
+    void catch_up_after_signal() {
+        if (!rescue.is_held || take_screen_again() || !follow_resize()) return;
+        clearok(curscr, TRUE);
+        repaint();
+    }
+
+private:
     // Once the program has been continued after a stop: ncurses sends all of its own settings
     // again, as after a companion, and the whole screen is painted anew. False when there was no
     // stop.
@@ -511,7 +521,18 @@ public:
         return true;
     }
 
-private:
+    // ncurses learns of a resize only as it reads a key. A window that reports no size keeps the
+    // size that its TERM names.
+    static bool follow_resize() {
+        winsize size{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
+            size.ws_col == 0 || !is_term_resized(size.ws_row, size.ws_col)) {
+            return false;
+        }
+        resize_term(size.ws_row, size.ws_col);
+        return true;
+    }
+
     bool open() {
         if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return false;
         std::setlocale(LC_CTYPE, "");
@@ -545,7 +566,7 @@ private:
             rescue.sequence += without_delays(capability(name));
         }
         rescue.has_sequence = 1;
-        set_on_interrupted_wait([] { the_terminal().take_screen_again(); });
+        set_on_interrupted_wait([] { the_terminal().catch_up_after_signal(); });
         return true;
     }
 
