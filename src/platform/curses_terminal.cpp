@@ -498,8 +498,8 @@ public:
 
     void drop_waiting_keys() override { flushinp(); }
 
-    // After a signal that cut short a wait on a device, where no key is read to learn of a stop
-    // or a resize: the screen is painted anew at once, also while a transfer goes on.
+    // In a wait on a device, where no key is read to learn of a stop or a resize: the screen is
+    // painted anew at once, also while a transfer goes on.
     void catch_up_after_signal() {
         if (!rescue.is_held || take_screen_again() || !follow_resize()) return;
         clearok(curscr, TRUE);
@@ -566,7 +566,7 @@ private:
             rescue.sequence += without_delays(capability(name));
         }
         rescue.has_sequence = 1;
-        set_on_interrupted_wait([] { the_terminal().catch_up_after_signal(); });
+        set_on_wait([] { the_terminal().catch_up_after_signal(); });
         return true;
     }
 
