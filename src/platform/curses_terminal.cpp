@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/descriptor.h"
 #include "platform/fatal_signals.h"
 #include "platform/machine.h"
 #include "text/strings.h"
@@ -428,6 +430,9 @@ void send(const std::string& sequence) {
     std::ignore = ::write(STDOUT_FILENO, sequence.data(), sequence.size());
 }
 
+class CursesTerminal;
+CursesTerminal& the_terminal();
+
 class CursesTerminal final : public Terminal {
 public:
     bool start() override {
@@ -493,7 +498,41 @@ public:
 
     void drop_waiting_keys() override { flushinp(); }
 
+    // In a wait on a device, where no key is read to learn of a stop or a resize: the screen is
+    // painted anew at once, also while a transfer goes on.
+    void catch_up_after_signal() {
+        if (!rescue.is_held || take_screen_again() || !follow_resize()) return;
+        clearok(curscr, TRUE);
+        repaint();
+    }
+
 private:
+    // Once the program has been continued after a stop: ncurses sends all of its own settings
+    // again, as after a companion, and the whole screen is painted anew. False when there was no
+    // stop.
+    bool take_screen_again() {
+        if (!rescue.was_continued.exchange(false)) return false;
+        const auto shape = shape_;
+        endwin();
+        clearok(curscr, TRUE);
+        repaint();
+        shape_.reset();
+        if (shape) set_cursor_shape(*shape);
+        return true;
+    }
+
+    // ncurses learns of a resize only as it reads a key. A window that reports no size keeps the
+    // size that its TERM names.
+    static bool follow_resize() {
+        winsize size{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
+            size.ws_col == 0 || !is_term_resized(size.ws_row, size.ws_col)) {
+            return false;
+        }
+        resize_term(size.ws_row, size.ws_col);
+        return true;
+    }
+
     bool open() {
         if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) return false;
         std::setlocale(LC_CTYPE, "");
@@ -527,6 +566,7 @@ private:
             rescue.sequence += without_delays(capability(name));
         }
         rescue.has_sequence = 1;
+        set_on_wait([] { the_terminal().catch_up_after_signal(); });
         return true;
     }
 
@@ -534,20 +574,6 @@ private:
     [[noreturn]] void end_after_hang_up() {
         stop();
         end_at_once(EXIT_FAILURE);
-    }
-
-    // Once the program has been continued after a stop: ncurses sends all of its own settings
-    // again, as after a companion, and the whole screen is painted anew. False when there was no
-    // stop.
-    bool take_screen_again() {
-        if (!rescue.was_continued.exchange(false)) return false;
-        const auto shape = shape_;
-        endwin();
-        clearok(curscr, TRUE);
-        repaint();
-        shape_.reset();
-        if (shape) set_cursor_shape(*shape);
-        return true;
     }
 
     void repaint() const {
@@ -595,11 +621,13 @@ private:
     std::optional<CursorShape> shape_;
 };
 
-}  // namespace
-
-Terminal& host_terminal() {
+CursesTerminal& the_terminal() {
     static CursesTerminal terminal;
     return terminal;
 }
+
+}  // namespace
+
+Terminal& host_terminal() { return the_terminal(); }
 
 }  // namespace platform

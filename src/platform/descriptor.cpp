@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 namespace platform {
@@ -13,7 +14,11 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask
 
+std::atomic<void (*)()> on_wait = nullptr;
+
 }  // namespace
+
+void set_on_wait(void (*action)()) { on_wait = action; }
 
 Descriptor Descriptor::open(const std::filesystem::path& path, int flags, std::error_code& error) {
     Descriptor file{::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE)};
@@ -29,6 +34,7 @@ Descriptor Descriptor::open(const std::filesystem::path& path, int flags) {
 bool Descriptor::wait_for(short events, Time deadline) const {
     pollfd watched{.fd = number_, .events = events, .revents = 0};
     while (true) {
+        if (const auto action = on_wait.load()) action();
         const auto left = std::max(deadline - now(), Time::duration::zero());
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
         const int ready = ::poll(&watched, 1, static_cast<int>(milliseconds));

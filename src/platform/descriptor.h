@@ -22,6 +22,11 @@ struct Moved {
     std::error_code error{};
 };
 
+// What a wait does before it sleeps, also again when a signal has cut its sleep short. A program
+// that talks to a device for long shows its screen there again after a stop or a resize, not only
+// at its next message. Nothing is done while the program is being ended by a signal.
+void set_on_wait(void (*action)());
+
 class Descriptor {
 public:
     Descriptor() = default;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/serial_line.h"
 
 namespace platform {
@@ -157,6 +158,7 @@ void restore_devices() {
 void undo_all() {
     if (rescue.is_undone != 0) return;
     rescue.is_undone = 1;
+    set_on_wait(nullptr);  // the line's last words are waited for here, and ncurses may not paint
     end_companion();
     remove_files();
     restore_devices();

@@ -101,6 +101,17 @@ TEST_P(StoppedProgram, TheWriterTakesItsTerminalAgainAndStillWrites) {
     shell.type("<F1>").wait_for("Write verified.");
 }
 
+// Not only at its next message: while it talks to the radio, the screen says so.
+TEST_P(StoppedProgram, TheWriterShowsItsScreenAgainAtOnceInTheTransfer) {
+    const TestRadio radio{{.paced = true}};
+    sandbox.configure("COM1", radio.device());
+    put_file(sandbox.start / "car.740", platform::bytes_of(personality_with_modes({2})));
+    auto shell = in_job_control_shell("Q7WRITE", {"car.740"});
+    shell.wait_for("Control Head:").type("<F1>").wait_for("Verifying the write.");
+    stop_and_go_on(shell, GetParam(), "Verifying the write.");
+    shell.wait_for("Write verified.");
+}
+
 // The companion has the terminal, in the settings that it wants.
 TEST(StoppedEditor, LeavesTheTerminalToItsCompanion) {
     Sandbox sandbox;

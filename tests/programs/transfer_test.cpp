@@ -38,7 +38,10 @@ TEST_F(TransferPrograms, WriteIsVerifiedAtTheWiresTrueSpeed) {
     const TestRadio radio{{.paced = true}};
     sandbox.configure("COM1", radio.device());
     TerminalProgram writer{sandbox.suite / "Q7WRITE", {"car.740"}, sandbox.start};
-    writer.wait_for("Control Head:").type("<F1>").wait_for("Write verified.");
+    writer.wait_for("Control Head:").type("<F1>").wait_for("Verifying the write.");
+    // The window is made too small and large again while the radio answers.
+    writer.resize(24, 79).wait_for("The terminal must be at least 80 by 24.");
+    writer.resize(25, 80).wait_for("Verifying the write.").wait_for("Write verified.");
     EXPECT_EQ(writer.wait_for_exit(), 1);
     EXPECT_EQ(radio.commands(), "U G2 GB GA G9");
 }
